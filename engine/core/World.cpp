@@ -1,0 +1,340 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() {
+    auto persistent = std::make_unique<Scene>();
+    persistent->name_ = "DontDestroyOnLoad";
+    persistent->handle_ = -1;
+    persistent->loaded_ = true;
+    persistent_ = persistent.get();
+    scenes_.push_back(std::move(persistent));
+    NewActiveScene("Untitled", -1);
+}
+
+Scene& World::NewActiveScene(const std::string& name, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = name;
+    scene->handle_ = nextSceneHandle_++;
+    scene->buildIndex_ = buildIndex;
+    scene->loaded_ = true;
+    Scene* previous = active_;
+    active_ = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (previous) {
+        previous->loaded_ = false;
+        scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
+                                     [previous](const std::unique_ptr<Scene>& s) { return s.get() == previous; }),
+                      scenes_.end());
+    }
+    return *active_;
+}
+
+World::AwakeBatch::AwakeBatch() { ++World::Get().batchDepth_; }
+
+World::AwakeBatch::~AwakeBatch() {
+    World& world = World::Get();
+    if (--world.batchDepth_ > 0) return;
+    // Index loop: an Awake may create objects, which queue behind the current ones.
+    for (std::size_t i = 0; i < world.pendingAwakes_.size(); ++i) {
+        Behaviour* behaviour = world.pendingAwakes_[i].get();
+        if (behaviour && !behaviour->IsDestroyRequested() && behaviour->gameObject().activeInHierarchy())
+            world.Activate(*behaviour);
+    }
+    world.pendingAwakes_.clear();
+}
+
+GameObject& World::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
+    GameObject& ref = *object;
+    ref.scene_ = active_;
+    objects_.push_back(std::move(object));
+    if (parent) ref.transform().SetParent(parent, false);
+    return ref;
+}
+
+void World::OnComponentAttached(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour) return;
+    behaviour->sequence_ = ++sequence_;
+    behaviours_[behaviour->ExecutionOrder()].push_back(behaviour);
+    if (!behaviour->gameObject().activeInHierarchy()) return;
+    if (batchDepth_ > 0) {
+        pendingAwakes_.emplace_back(behaviour);
+    } else {
+        Activate(*behaviour);
+    }
+}
+
+void World::Activate(Behaviour& behaviour) {
+    if (!behaviour.awoken_) {
+        behaviour.awoken_ = true;
+        behaviour.Awake();
+    }
+    if (behaviour.enabled_ && !behaviour.onEnableCalled_ && !behaviour.IsDestroyRequested() &&
+        behaviour.gameObject().activeInHierarchy()) {
+        behaviour.onEnableCalled_ = true;
+        behaviour.OnEnable();
+        if (!behaviour.started_ && !behaviour.startQueued_) {
+            behaviour.startQueued_ = true;
+            pendingStarts_.emplace_back(&behaviour);
+        }
+    }
+}
+
+void World::Deactivate(Behaviour& behaviour, bool objectDeactivated) {
+    if (objectDeactivated) RoutineRunner::StopAll(behaviour);
+    if (behaviour.onEnableCalled_) {
+        behaviour.onEnableCalled_ = false;
+        behaviour.OnDisable();
+    }
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+    const bool nowActive = object.activeInHierarchy();
+    if (nowActive == wasActiveInHierarchy) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) {
+        // Components may be added by the callbacks; walk by index over the ones present now.
+        const std::size_t count = go->components_.size();
+        for (std::size_t i = 0; i < count && i < go->components_.size(); ++i) {
+            auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get());
+            if (!behaviour || behaviour->IsDestroyRequested()) continue;
+            if (nowActive) {
+                if (!go->activeInHierarchy()) continue;
+                if (batchDepth_ > 0 && !behaviour->awoken_) {
+                    pendingAwakes_.emplace_back(behaviour);
+                } else {
+                    Activate(*behaviour);
+                }
+            } else {
+                Deactivate(*behaviour, true);
+            }
+        }
+    }
+}
+
+void World::OnEnabledChanged(Behaviour& behaviour) {
+    if (!behaviour.gameObject().activeInHierarchy() || behaviour.IsDestroyRequested()) return;
+    if (behaviour.enabled_) {
+        Activate(behaviour);
+    } else {
+        Deactivate(behaviour, false);
+    }
+}
+
+void World::RequestDestroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void World::RequestDestroy(GameObject& object, double atTime) { delayedDestroys_.emplace_back(atTime, &object); }
+
+void World::RequestDestroy(Component& component) {
+    if (component.destroyRequested_) return;
+    if (dynamic_cast<Transform*>(&component)) {
+        Debug::LogError("Destroying a transform is not allowed; destroy its object instead: ",
+                        component.gameObject().name());
+        return;
+    }
+    component.destroyRequested_ = true;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void World::Unregister(Behaviour& behaviour) {
+    auto it = behaviours_.find(behaviour.ExecutionOrder());
+    if (it == behaviours_.end()) return;
+    auto& list = it->second;
+    auto found = std::find(list.begin(), list.end(), &behaviour);
+    if (found != list.end()) {
+        *found = nullptr;
+        behavioursHaveHoles_ = true;
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) go->destroyRequested_ = true;
+    // Disable steps first, then destroy steps, parents before children.
+    for (GameObject* go : subtree) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) Deactivate(*behaviour, true);
+        }
+    }
+    for (GameObject* go : subtree) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+                behaviour->destroyRequested_ = true;
+                RoutineRunner::StopAll(*behaviour);
+                if (behaviour->awoken_) behaviour->OnDestroy();
+                Unregister(*behaviour);
+            }
+        }
+    }
+    object.transform().DetachFromParent();
+    // Children go with their root: free the whole subtree.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    for (auto& owned : objects_) {
+        if (owned && std::find(subtree.begin(), subtree.end(), owned.get()) != subtree.end())
+            freed.push_back(std::move(owned));
+    }
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (auto& go : freed) {
+        go->transform_->children_.clear();
+        go->transform_->parent_ = nullptr;
+    }
+    freed.clear();
+}
+
+void World::ProcessDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const double now = Time::timeAsDouble();
+    for (std::size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].first <= now) {
+            if (GameObject* go = delayedDestroys_[i].second.get()) RequestDestroy(*go);
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::ProcessDestroys() {
+    // Destroy steps may ask for more destroys; finish them in this frame, with a guard.
+    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components) {
+            Component* component = ref.get();
+            if (!component) continue;
+            GameObject& owner = component->gameObject();
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+                Deactivate(*behaviour, true);
+                if (behaviour->awoken_) behaviour->OnDestroy();
+                Unregister(*behaviour);
+            }
+            auto& list = owner.components_;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [component](const std::unique_ptr<Component>& c) { return c.get() == component; }),
+                       list.end());
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* go = ref.get()) DestroyNow(*go);
+        }
+    }
+    if (behavioursHaveHoles_) {
+        for (auto& [order, list] : behaviours_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        behavioursHaveHoles_ = false;
+    }
+}
+
+void World::RunPendingStarts() {
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Behaviour* behaviour = pendingStarts_[i].get();
+        if (!behaviour) continue;
+        behaviour->startQueued_ = false;
+        if (behaviour->started_ || behaviour->IsDestroyRequested() || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+    pendingStarts_.clear();
+}
+
+template <class F>
+void World::ForEachStepping(F&& step) {
+    for (auto& [order, list] : behaviours_) {
+        // Behaviours added during the pass start next frame; index loop survives growth.
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* behaviour = behaviours_[order][i];
+            if (!behaviour || !behaviour->started_ || !behaviour->enabled_ || behaviour->IsDestroyRequested() ||
+                !behaviour->gameObject().activeInHierarchy())
+                continue;
+            step(*behaviour);
+        }
+    }
+}
+
+void World::FixedUpdateAll() {
+    ForEachStepping([](Behaviour& b) { b.FixedUpdate(); });
+}
+void World::UpdateAll() {
+    ForEachStepping([](Behaviour& b) { b.Update(); });
+}
+void World::LateUpdateAll() {
+    ForEachStepping([](Behaviour& b) { b.LateUpdate(); });
+}
+void World::SendApplicationPause(bool paused) {
+    ForEachStepping([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+    ForEachStepping([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+    ForEachStepping([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void World::SetDontDestroyOnLoad(GameObject& object) {
+    Transform& root = *object.transform().root();
+    if (&root != &object.transform()) {
+        Debug::LogWarning("Only root objects survive scene loads; marking the root of ", object.name());
+    }
+    root.gameObject().scene_ = persistent_;
+}
+
+std::vector<GameObject*> World::RootsOf(const Scene& scene) const {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_) {
+        if (go && !go->transform().parent() && go->scene_ == &scene) roots.push_back(go.get());
+    }
+    return roots;
+}
+
+void World::Clear() {
+    for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+        std::vector<GameObject*> roots;
+        for (const auto& go : objects_)
+            if (go && !go->transform().parent()) roots.push_back(go.get());
+        std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+        for (auto& ref : refs)
+            if (GameObject* go = ref.get()) DestroyNow(*go);
+    }
+    objects_.clear();
+    behaviours_.clear();
+    behavioursHaveHoles_ = false;
+    pendingStarts_.clear();
+    pendingAwakes_.clear();
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    delayedDestroys_.clear();
+    batchDepth_ = 0;
+    sequence_ = 0;
+    RoutineRunner::Clear();
+    persistent_->loaded_ = true;
+    NewActiveScene("Untitled", -1);
+}
+
+}  // namespace engine
