@@ -105,11 +105,25 @@ void SqlitePreferenceStore::Open() {
     sqlite3_extended_result_codes(db_.get(), 1);
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
-    // The first statement reads the header, so a file that is not a database fails here.
+    // Only reads until the file is known to be ours, so a file that is not is left exactly as it was.
+    bool empty = false;
+    if (ReadSchema(empty) != SQLITE_OK) return;
+
     Statement statement;
-    if ((rc = Prepare("PRAGMA journal_mode=WAL", statement)) != SQLITE_OK) return Fail(rc, "cannot read");
+    if ((rc = Prepare("PRAGMA quick_check", statement)) != SQLITE_OK) return Fail(rc, "cannot check");
     rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_ROW) return Fail(rc, "cannot switch to WAL mode");
+    if (rc != SQLITE_ROW) return Fail(rc, "integrity check failed");
+    const auto* check = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    if (!check || std::string_view(check) != "ok") {
+        const std::string detail = check ? check : "no answer";
+        return Fail(OpenResult::Unreadable, "integrity check failed (" + detail + ")");
+    }
+    statement.reset();
+    if (!empty && PrepareTable() != SQLITE_OK) return;
+
+    if ((rc = Prepare("PRAGMA journal_mode=WAL", statement)) != SQLITE_OK) return Fail(rc, "cannot set WAL mode");
+    rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW) return Fail(rc, "cannot set WAL mode");
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     if (!mode || std::string_view(mode) != "wal") {
         LogWarning("Preferences: " + path_.string() + " is not in WAL mode (" + (mode ? mode : "?") + ")");
@@ -121,19 +135,24 @@ void SqlitePreferenceStore::Open() {
         return Fail(rc, "cannot set synchronous mode");
     }
 
-    if ((rc = Prepare("PRAGMA quick_check", statement)) != SQLITE_OK) return Fail(rc, "cannot check");
-    rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_ROW) return Fail(rc, "integrity check failed");
-    const auto* check = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-    if (!check || std::string_view(check) != "ok") {
-        const std::string detail = check ? check : "no answer";
-        return Fail(OpenResult::Unreadable, "integrity check failed (" + detail + ")");
+    if (empty) {
+        const std::string create =
+            "BEGIN IMMEDIATE;"
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+            " type INTEGER NOT NULL CHECK(type IN (1, 2, 3)), value) WITHOUT ROWID;"
+            "PRAGMA user_version=" +
+            std::to_string(kSchemaVersion) + ";COMMIT;";
+        if ((rc = sqlite3_exec(db_.get(), create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            return Fail(rc, "cannot create the table");
+        }
+        if (PrepareTable() != SQLITE_OK) return;
     }
-    statement.reset();
+    result_ = OpenResult::Opened;
+}
 
-    if ((rc = CreateSchemaIfEmpty()) != SQLITE_OK) return;
-    if ((rc = LoadValues()) != SQLITE_OK) return;
-
+int SqlitePreferenceStore::PrepareTable() {
+    int rc = LoadValues();
+    if (rc != SQLITE_OK) return rc;
     // Preparing against the table also proves its shape: the upsert needs the key to be unique.
     const struct {
         const char* sql;
@@ -149,46 +168,35 @@ void SqlitePreferenceStore::Open() {
     };
     for (const auto& entry : statements) {
         if ((rc = Prepare(entry.sql, entry.statement)) != SQLITE_OK) {
-            if (rc == SQLITE_ERROR) return Fail(OpenResult::Unreadable, "unexpected table layout");
-            return Fail(rc, "cannot prepare statements");
+            if (rc == SQLITE_ERROR) {
+                Fail(OpenResult::Unreadable, "unexpected table layout");
+            } else {
+                Fail(rc, "cannot prepare statements");
+            }
+            return rc;
         }
     }
-    result_ = OpenResult::Opened;
+    return SQLITE_OK;
 }
 
-int SqlitePreferenceStore::CreateSchemaIfEmpty() {
+int SqlitePreferenceStore::ReadSchema(bool& empty) {
+    // The first read of the header: a file that is not a database fails here.
     Statement statement;
     int rc = Prepare("SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)",
                      statement);
-    if (rc != SQLITE_OK) {
-        Fail(rc, "cannot read schema");
-        return rc;
-    }
-    rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement.get());
     if (rc != SQLITE_ROW) {
-        Fail(rc, "cannot read schema");
-        return rc;
+        Fail(rc, "cannot read");
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     }
     const int version = sqlite3_column_int(statement.get(), 0);
     const int objects = sqlite3_column_int(statement.get(), 1);
-    statement.reset();
-
-    if (version == kSchemaVersion) return SQLITE_OK;
-    if (version != 0 || objects != 0) {
-        // Somebody else's database, or one from a version of the game this one does not know.
-        Fail(OpenResult::Unreadable, "unknown schema (version " + std::to_string(version) + ", " +
-                                         std::to_string(objects) + " objects)");
-        return SQLITE_NOTADB;
-    }
-    const std::string create =
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
-        " type INTEGER NOT NULL CHECK(type IN (1, 2, 3)), value) WITHOUT ROWID;"
-        "PRAGMA user_version=" +
-        std::to_string(kSchemaVersion) + ";COMMIT;";
-    rc = sqlite3_exec(db_.get(), create.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, "cannot create the table");
-    return rc;
+    empty = version == 0 && objects == 0;
+    if (version == kSchemaVersion || empty) return SQLITE_OK;
+    // Somebody else's database, or one from a version of the game this one does not know.
+    Fail(OpenResult::Unreadable,
+         "unknown schema (version " + std::to_string(version) + ", " + std::to_string(objects) + " objects)");
+    return SQLITE_NOTADB;
 }
 
 int SqlitePreferenceStore::LoadValues() {

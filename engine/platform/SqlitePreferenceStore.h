@@ -70,7 +70,10 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     void Open();
-    int CreateSchemaIfEmpty();
+    // Sets empty for a new file; fails (Unreadable) for a database that is not ours.
+    int ReadSchema(bool& empty);
+    // Loads the values and prepares the statements; fails (Unreadable) if the table has another shape.
+    int PrepareTable();
     int LoadValues();
     int Prepare(const char* sql, Statement& statement);
     // Records why opening failed and closes the file; SQLite's own message is added to the first form.
