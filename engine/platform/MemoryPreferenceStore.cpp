@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int MemoryPreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
@@ -27,8 +29,12 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
     return value ? *value : std::string(defaultValue);
 }
 
-void MemoryPreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void MemoryPreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
@@ -47,6 +53,8 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
-void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
+void MemoryPreferenceStore::DeleteAll() {
+    values_.clear();
+}
 
 }  // namespace engine

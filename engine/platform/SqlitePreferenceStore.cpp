@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,10 +18,14 @@ namespace engine {
 namespace {
 
 // Replaced by Debug::LogError once the core log lands
-void LogError(const std::string& message) { std::fprintf(stderr, "[error] %s\n", message.c_str()); }
+void LogError(const std::string& message) {
+    std::fprintf(stderr, "[error] %s\n", message.c_str());
+}
 
 // Replaced by Debug::LogWarning once the core log lands
-void LogWarning(const std::string& message) { std::fprintf(stderr, "[warning] %s\n", message.c_str()); }
+void LogWarning(const std::string& message) {
+    std::fprintf(stderr, "[warning] %s\n", message.c_str());
+}
 
 constexpr int kSchemaVersion = 1;
 // Long enough to ride out another instance's frame transaction, short enough not to stall a frame.
@@ -37,7 +40,9 @@ bool IsUnreadableCode(int code) {
 }
 
 // An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
-const char* TextData(std::string_view text) { return text.data() ? text.data() : ""; }
+const char* TextData(std::string_view text) {
+    return text.data() ? text.data() : "";
+}
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
@@ -67,15 +72,21 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 
 }  // namespace
 
-void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) { Open(); }
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
+    Open();
+}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Commit(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Commit();
+}
 
 void SqlitePreferenceStore::Fail(int code, std::string what) {
     if (db_) {
@@ -121,7 +132,8 @@ void SqlitePreferenceStore::Open() {
     statement.reset();
     if (!empty && PrepareTable() != SQLITE_OK) return;
 
-    if ((rc = Prepare("PRAGMA journal_mode=WAL", statement)) != SQLITE_OK) return Fail(rc, "cannot set WAL mode");
+    if ((rc = Prepare("PRAGMA journal_mode=WAL", statement)) != SQLITE_OK)
+        return Fail(rc, "cannot set WAL mode");
     rc = sqlite3_step(statement.get());
     if (rc != SQLITE_ROW) return Fail(rc, "cannot set WAL mode");
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
@@ -182,8 +194,9 @@ int SqlitePreferenceStore::PrepareTable() {
 int SqlitePreferenceStore::ReadSchema(bool& empty) {
     // The first read of the header: a file that is not a database fails here.
     Statement statement;
-    int rc = Prepare("SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)",
-                     statement);
+    int rc =
+        Prepare("SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)",
+                statement);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement.get());
     if (rc != SQLITE_ROW) {
         Fail(rc, "cannot read");
@@ -214,7 +227,8 @@ int SqlitePreferenceStore::LoadValues() {
     int skipped = 0;
     while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        const std::string_view key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const std::string_view key(keyText ? keyText : "",
+                                   static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
         switch (sqlite3_column_int(row, 1)) {
             case kInt:
                 cache_.Set(key, static_cast<int>(sqlite3_column_int64(row, 2)));
@@ -227,7 +241,8 @@ int SqlitePreferenceStore::LoadValues() {
                 break;
             case kString: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                cache_.Set(key, std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+                cache_.Set(key, std::string(text ? text : "",
+                                            static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
                 break;
             }
             default:
@@ -239,7 +254,8 @@ int SqlitePreferenceStore::LoadValues() {
         return rc;
     }
     if (skipped > 0) {
-        LogWarning("Preferences: skipped " + std::to_string(skipped) + " values of unknown type in " + path_.string());
+        LogWarning("Preferences: skipped " + std::to_string(skipped) + " values of unknown type in " +
+                   path_.string());
     }
     return SQLITE_OK;
 }
@@ -264,7 +280,8 @@ std::filesystem::path SqlitePreferenceStore::DefaultPath() {
             std::vector<char> buffer(16384);
             passwd entry{};
             passwd* found = nullptr;
-            if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+            if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+                found->pw_dir) {
                 homeDir = found->pw_dir;
             }
         }
@@ -283,7 +300,8 @@ std::unique_ptr<IPreferenceStore> SqlitePreferenceStore::OpenOrRecover(const std
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
-        LogError("Preferences: cannot create " + path.parent_path().string() + ": " + ec.message() + fallback);
+        LogError("Preferences: cannot create " + path.parent_path().string() + ": " + ec.message() +
+                 fallback);
         return std::make_unique<MemoryPreferenceStore>();
     }
 
@@ -304,7 +322,9 @@ std::unique_ptr<IPreferenceStore> SqlitePreferenceStore::OpenOrRecover(const std
     return std::make_unique<MemoryPreferenceStore>();
 }
 
-bool SqlitePreferenceStore::HasKey(std::string_view key) const { return cache_.HasKey(key); }
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    return cache_.HasKey(key);
+}
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     return cache_.GetInt(key, defaultValue);
@@ -363,9 +383,13 @@ void SqlitePreferenceStore::DeleteAll() {
     Run(deleteAll_.get(), "delete all");
 }
 
-void SqlitePreferenceStore::Save() { Commit(); }
+void SqlitePreferenceStore::Save() {
+    Commit();
+}
 
-void SqlitePreferenceStore::EndFrame() { Commit(); }
+void SqlitePreferenceStore::EndFrame() {
+    Commit();
+}
 
 bool SqlitePreferenceStore::BeginIfNeeded() {
     if (!sqlite3_get_autocommit(db_.get())) return true;

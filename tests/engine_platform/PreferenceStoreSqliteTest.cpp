@@ -74,7 +74,8 @@ std::optional<long long> CommittedInt(const fs::path& path, const std::string& k
     std::optional<long long> result;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
         }
@@ -119,7 +120,8 @@ TEST_F(SqlitePreferenceStoreTest, UsesWalModeAndCommitsOnlyAtEndFrameOrSave) {
 
     store.SetInt("frame", 1);
     EXPECT_TRUE(fs::exists(dir_.Path() / "prefs.db-wal")) << "the store must run in WAL mode";
-    EXPECT_EQ(CommittedInt(DbPath(), "frame"), std::nullopt) << "a write is committed only at the end of its frame";
+    EXPECT_EQ(CommittedInt(DbPath(), "frame"), std::nullopt)
+        << "a write is committed only at the end of its frame";
     store.EndFrame();
     EXPECT_EQ(CommittedInt(DbPath(), "frame"), 1);
 
@@ -158,15 +160,20 @@ struct UnreadableFile {
 const UnreadableFile kUnreadableFiles[] = {
     {"random bytes", [](const fs::path& path) { WriteFile(path, RandomBytes(8192, 7)); }},
     {"database header then garbage",
-     [](const fs::path& path) { WriteFile(path, std::string("SQLite format 3", 16) + RandomBytes(4096, 11)); }},
+     [](const fs::path& path) {
+         WriteFile(path, std::string("SQLite format 3", 16) + RandomBytes(4096, 11));
+     }},
     {"another program's database",
      [](const fs::path& path) { RunSql(path, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
     {"unknown schema version",
      [](const fs::path& path) {
-         RunSql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value); PRAGMA user_version=7;");
+         RunSql(path,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value); PRAGMA user_version=7;");
      }},
     {"our version with other columns",
-     [](const fs::path& path) { RunSql(path, "CREATE TABLE prefs(name TEXT, data BLOB); PRAGMA user_version=1;"); }},
+     [](const fs::path& path) {
+         RunSql(path, "CREATE TABLE prefs(name TEXT, data BLOB); PRAGMA user_version=1;");
+     }},
     {"our version without a unique key",
      [](const fs::path& path) {
          RunSql(path, "CREATE TABLE prefs(key TEXT, type INTEGER, value); PRAGMA user_version=1;");
@@ -225,7 +232,8 @@ TEST_F(SqlitePreferenceStoreTest, RepeatedRecoveryKeepsEveryMovedAsideFile) {
         std::error_code ec;
         fs::remove(DbPath(), ec);
     }
-    EXPECT_EQ(MovedAside(dir_.Path()).size(), 3u) << "recoveries in the same second must not overwrite each other";
+    EXPECT_EQ(MovedAside(dir_.Path()).size(), 3u)
+        << "recoveries in the same second must not overwrite each other";
 }
 
 TEST_F(SqlitePreferenceStoreTest, EmptyFileIsTakenAsANewStore) {

@@ -39,7 +39,9 @@ struct StoreKind {
     bool persistent;
 };
 
-void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 // The same behaviour is required of every store; the file store is also checked after reopening.
 class PreferenceStore : public ::testing::TestWithParam<StoreKind> {
@@ -80,18 +82,27 @@ TEST_P(PreferenceStore, ReturnsEachTypeAsWritten) {
     const struct {
         const char* key;
         int value;
-    } ints[] = {{"zero", 0}, {"negative", -17}, {"max", std::numeric_limits<int>::max()},
+    } ints[] = {{"zero", 0},
+                {"negative", -17},
+                {"max", std::numeric_limits<int>::max()},
                 {"min", std::numeric_limits<int>::min()}};
     const struct {
         const char* key;
         float value;
-    } floats[] = {{"pi", 3.14159274f}, {"tiny", std::numeric_limits<float>::denorm_min()},
-                  {"huge", std::numeric_limits<float>::max()}, {"inf", inf}, {"-inf", -inf}, {"-0", -0.f}};
+    } floats[] = {{"pi", 3.14159274f},
+                  {"tiny", std::numeric_limits<float>::denorm_min()},
+                  {"huge", std::numeric_limits<float>::max()},
+                  {"inf", inf},
+                  {"-inf", -inf},
+                  {"-0", -0.f}};
     const struct {
         const char* key;
         std::string value;
-    } strings[] = {{"empty", ""}, {"word", "ringfall"}, {"utf8", "Ünïcødé ✓"},
-                   {"nul", std::string("a\0b", 3)}, {"long", std::string(100000, 'x')}};
+    } strings[] = {{"empty", ""},
+                   {"word", "ringfall"},
+                   {"utf8", "Ünïcødé ✓"},
+                   {"nul", std::string("a\0b", 3)},
+                   {"long", std::string(100000, 'x')}};
 
     for (const auto& c : ints) store_->SetInt(c.key, c.value);
     for (const auto& c : floats) store_->SetFloat(c.key, c.value);
@@ -105,7 +116,8 @@ TEST_P(PreferenceStore, ReturnsEachTypeAsWritten) {
             EXPECT_EQ(read, c.value) << c.key << ", " << when;
             EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.key << ", " << when;
         }
-        for (const auto& c : strings) EXPECT_EQ(store_->GetString(c.key, "?"), c.value) << c.key << ", " << when;
+        for (const auto& c : strings)
+            EXPECT_EQ(store_->GetString(c.key, "?"), c.value) << c.key << ", " << when;
         EXPECT_TRUE(std::isnan(store_->GetFloat("nan", 1.f))) << when;
     });
 }
@@ -188,7 +200,8 @@ TEST_P(PreferenceStore, KeysAndValuesThatLookLikeSqlAreStoredVerbatim) {
     CheckNowAndAfterReopen([&](const char* when) {
         for (const char* text : texts) {
             EXPECT_EQ(store_->GetString(std::string("key ") + text, "?"), text) << when;
-            EXPECT_EQ(store_->GetString(text, "?"), std::string("value for ") + text) << "key: " << text << ", " << when;
+            EXPECT_EQ(store_->GetString(text, "?"), std::string("value for ") + text)
+                << "key: " << text << ", " << when;
         }
         EXPECT_EQ(store_->GetInt("%", 0), 9) << when;
         EXPECT_FALSE(store_->HasKey("%%")) << "keys must not match as patterns, " << when;
