@@ -2,11 +2,15 @@
 
 #include "core/InitModuleFactory.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
 
 namespace Kestrune {
 
 void ProjectInitSettings::Init(Initialiser& initialiser) {
-    for (auto& module : initModules) module->CreateComponent(initialiser);
+    for (auto& module : initModules) {
+        module->CreateComponent(initialiser);
+        engine::Debug::Log("Init module created: ", module->name());
+    }
 }
 
 void ProjectInitSettings::StartInit(Initialiser& initialiser) {

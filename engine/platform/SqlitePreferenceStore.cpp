@@ -1,5 +1,7 @@
 #include "engine/platform/SqlitePreferenceStore.h"
 
+#include "engine/core/Debug.h"
+
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -17,15 +19,8 @@ namespace engine {
 
 namespace {
 
-// Replaced by Debug::LogError once the core log lands
-void LogError(const std::string& message) {
-    std::fprintf(stderr, "[error] %s\n", message.c_str());
-}
-
-// Replaced by Debug::LogWarning once the core log lands
-void LogWarning(const std::string& message) {
-    std::fprintf(stderr, "[warning] %s\n", message.c_str());
-}
+void LogError(const std::string& message) { Debug::LogError(message); }
+void LogWarning(const std::string& message) { Debug::LogWarning(message); }
 
 constexpr int kSchemaVersion = 1;
 // Long enough to ride out another instance's frame transaction, short enough not to stall a frame.

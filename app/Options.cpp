@@ -1,0 +1,64 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace Ringfall {
+namespace {
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && ptr == text.data() + text.size() && !text.empty();
+}
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: ringfall [options]\n"
+           "Hold the mouse button (or a finger) to smash the ball down through the tower.\n"
+           "\n"
+           "Options:\n"
+           "  --help            Show this text and exit.\n"
+           "  --headless        Run without a window.\n"
+           "  --frames N        Stop after N frames.\n"
+           "  --data-dir PATH   Keep preferences in PATH instead of the user's data folder.\n"
+           "  --seed N          Seed the random number source, for a repeatable run.\n";
+}
+
+Options ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> const char* {
+            if (i + 1 >= argc) {
+                options.error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            const char* v = value(arg);
+            if (v && (!ParseNumber(v, options.frames) || options.frames < 0)) options.error = "--frames needs a count";
+        } else if (arg == "--data-dir") {
+            if (const char* v = value(arg)) options.dataDir = v;
+        } else if (arg == "--seed") {
+            unsigned seed = 0;
+            const char* v = value(arg);
+            if (v && ParseNumber(v, seed)) {
+                options.seed = seed;
+            } else if (v) {
+                options.error = "--seed needs a number";
+            }
+        } else {
+            options.error = "unknown option " + std::string(arg);
+        }
+        if (!options.error.empty()) break;
+    }
+    return options;
+}
+
+}  // namespace Ringfall

@@ -1,0 +1,33 @@
+#include "app/ProjectAssets.h"
+
+#include <memory>
+
+#include "app/InitScene.h"
+#include "core/InitModuleFactory.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
+
+namespace Ringfall {
+namespace {
+std::unique_ptr<Kestrune::ProjectInitSettings>& Settings() {
+    static std::unique_ptr<Kestrune::ProjectInitSettings> settings;
+    return settings;
+}
+}  // namespace
+
+void RegisterModuleTypes() { Kestrune::InitModuleFactory::RegisterCoreModules(); }
+
+void RegisterScenes() { engine::SceneManager::Register(kInitScene, [] { BuildInitScene(ProjectSettings()); }); }
+
+Kestrune::ProjectInitSettings& ProjectSettings() {
+    auto& settings = Settings();
+    if (!settings) {
+        settings = Kestrune::ProjectInitSettings::FromJson(engine::Assets::ReadJson(kProjectSettingsFile),
+                                                           kProjectSettingsFile);
+    }
+    return *settings;
+}
+
+void ForgetProjectSettings() { Settings().reset(); }
+
+}  // namespace Ringfall
