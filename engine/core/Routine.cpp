@@ -105,11 +105,6 @@ void ResumePass(Ready&& ready) {
     Compact();
 }
 
-RoutineState* Current(Routine::Handle h) {
-    auto state = h.promise().state.lock();
-    return state.get();
-}
-
 }  // namespace
 
 Routine& Routine::operator=(Routine&& other) noexcept {
