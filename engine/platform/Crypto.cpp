@@ -25,14 +25,20 @@ constexpr std::size_t kAesBlock = 16;
 
 const EVP_CIPHER* AesCbcFor(std::size_t keySize) {
     switch (keySize) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
-bool FitsInt(std::size_t size) { return size <= static_cast<std::size_t>(INT_MAX) - kAesBlock; }
+bool FitsInt(std::size_t size) {
+    return size <= static_cast<std::size_t>(INT_MAX) - kAesBlock;
+}
 
 std::string Digest(const EVP_MD* kind, std::span<const uint8_t> data) {
     uint8_t digest[EVP_MAX_MD_SIZE];
@@ -54,21 +60,26 @@ int Base64Value(char c) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 std::array<uint8_t, 16> Crypto::Md5(std::span<const uint8_t> data) {
     std::array<uint8_t, 16> digest{};
     unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 || length != 16) {
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+        length != 16) {
         LogError("Crypto: MD5 failed");
         return {};
     }
     return digest;
 }
 
-std::string Crypto::Md5Hex(std::string_view text) { return HexEncode(Md5(AsBytes(text))); }
+std::string Crypto::Md5Hex(std::string_view text) {
+    return HexEncode(Md5(AsBytes(text)));
+}
 
-std::string Crypto::Sha256Hex(std::string_view data) { return Digest(EVP_sha256(), AsBytes(data)); }
+std::string Crypto::Sha256Hex(std::string_view data) {
+    return Digest(EVP_sha256(), AsBytes(data));
+}
 
 std::string Crypto::HmacSha256Hex(std::string_view key, std::string_view data) {
     if (key.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -192,7 +203,8 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
         return std::nullopt;
     }
     std::size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
+    if (!text.empty() && text.back() == '=')
+        padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
     Bytes out;
     out.reserve(text.size() / 4 * 3);
     const std::size_t dataChars = text.size() - padding;
@@ -249,4 +261,4 @@ Bytes Crypto::RandomBytes(std::size_t count) {
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -55,4 +55,4 @@ inline std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-} // namespace engine
+}  // namespace engine

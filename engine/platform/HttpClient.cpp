@@ -13,9 +13,13 @@ namespace engine {
 namespace {
 
 // Replaced by Debug::LogWarning once the core log lands
-void LogWarning(const std::string& message) { std::fprintf(stderr, "[warning] %s\n", message.c_str()); }
+void LogWarning(const std::string& message) {
+    std::fprintf(stderr, "[warning] %s\n", message.c_str());
+}
 // Replaced by Debug::LogError once the core log lands
-void LogError(const std::string& message) { std::fprintf(stderr, "[error] %s\n", message.c_str()); }
+void LogError(const std::string& message) {
+    std::fprintf(stderr, "[error] %s\n", message.c_str());
+}
 
 constexpr int kWorkerCount = 2;
 constexpr long kMaxRedirects = 5;
@@ -60,7 +64,8 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
 
 bool IsToken(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
     });
 }
 
@@ -70,7 +75,8 @@ bool IsHeaderValue(std::string_view text) {
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text;
 }
@@ -109,7 +115,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         // A new status line: the headers of an earlier (redirect) response no longer apply.
         state.headers.clear();
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        state.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        state.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                   std::string(Trim(line.substr(colon + 1))));
     }
     return bytes;
 }
@@ -119,7 +126,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return state.stopping->load() ? 1 : 0;
 }
 
-} // namespace
+}  // namespace
 
 struct HttpClient::Job {
     HttpRequest request;
@@ -164,7 +171,8 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
             headers.reset(grown);
         }
     };
-    for (const auto& [name, value] : request.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request.headers)
+        addHeader(value.empty() ? name + ";" : name + ": " + value);
     // No 100-continue round trip before a body.
     addHeader("Expect:");
 
@@ -256,12 +264,13 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
     } else if (result == CURLE_ABORTED_BY_CALLBACK) {
         response.error = "cancelled";
     } else {
-        response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+        response.error =
+            errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
     }
     return response;
 }
 
-} // namespace
+}  // namespace
 
 HttpClient::HttpClient() = default;
 
@@ -306,13 +315,15 @@ void HttpClient::Send(HttpRequest request, HttpCallback callback) {
     if (!methodValid) refusal = "invalid method";
 
     std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (!url ||
+        curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         job->target = method + " <malformed URL>";
         if (refusal.empty()) refusal = "malformed URL";
     } else {
         job->target = method + " " + UrlPart(url.get(), CURLUPART_HOST) + UrlPart(url.get(), CURLUPART_PATH);
         const std::string scheme = ToLower(UrlPart(url.get(), CURLUPART_SCHEME));
-        if (refusal.empty() && scheme != "http" && scheme != "https") refusal = "only http and https are allowed";
+        if (refusal.empty() && scheme != "http" && scheme != "https")
+            refusal = "only http and https are allowed";
     }
     if (refusal.empty() && !curlReady) refusal = "curl is not available";
     if (refusal.empty()) {
@@ -330,7 +341,8 @@ void HttpClient::Send(HttpRequest request, HttpCallback callback) {
 
     if (!refusal.empty()) {
         // Refused requests still answer through DispatchCompleted, like any failure.
-        Completed completed{std::move(callback), HttpResponse{}, "HttpClient: " + job->target + " refused: " + refusal};
+        Completed completed{std::move(callback), HttpResponse{},
+                            "HttpClient: " + job->target + " refused: " + refusal};
         completed.response.error = refusal;
         std::lock_guard lock(completedMutex_);
         completed_.push_back(std::move(completed));
@@ -369,7 +381,8 @@ void HttpClient::WorkerLoop(Worker& worker) {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        HttpResponse response = Transfer(worker.multi, job->request, job->caFile, job->maxResponseBytes, stopping_);
+        HttpResponse response =
+            Transfer(worker.multi, job->request, job->caFile, job->maxResponseBytes, stopping_);
         // A transfer cut short by destruction never reports.
         if (stopping_) return;
         Finish(*job, std::move(response));
@@ -416,4 +429,4 @@ std::size_t HttpClient::PendingCallbacks() const {
     return completed_.size();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -93,4 +93,4 @@ private:
     bool inDispatch_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

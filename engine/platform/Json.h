@@ -43,7 +43,7 @@ bool Holds(const Json& value) {
     }
 }
 
-} // namespace json_detail
+}  // namespace json_detail
 
 // Reads a value as T; a wrong type or an out-of-range number gives the fallback. Never throws
 // for a type mismatch.
@@ -67,4 +67,4 @@ T JsonGet(const Json& object, std::string_view key, const std::type_identity_t<T
     return JsonAs<T>(*found, fallback);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,13 +12,16 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
-Bytes FromText(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes FromText(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
-} // namespace
+}  // namespace
 
 TEST(Crypto, Md5MatchesRfc1321Vectors) {
     struct Case {
@@ -31,7 +34,8 @@ TEST(Crypto, Md5MatchesRfc1321Vectors) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
@@ -60,7 +64,8 @@ TEST(Crypto, Pbkdf2HmacSha1MatchesRfc6070Vectors) {
     };
     for (const Case& c : cases) {
         const Bytes expected = FromHex(c.key);
-        EXPECT_EQ(Crypto::Pbkdf2HmacSha1(c.password, AsBytes(c.salt), c.iterations, expected.size()), expected)
+        EXPECT_EQ(Crypto::Pbkdf2HmacSha1(c.password, AsBytes(c.salt), c.iterations, expected.size()),
+                  expected)
             << "password of " << c.password.size() << " bytes, " << c.iterations << " iterations";
     }
 }
@@ -85,8 +90,8 @@ TEST(Crypto, AesCbcMatchesNistVectors) {
          "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7"},
         {"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b", "6bc1bee22e409f96e93d7e117393172a",
          "4f021db243bc633d7178183a9fa071e8"},
-        {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4", "6bc1bee22e409f96e93d7e117393172a",
-         "f58c4c04d6e5f1ba779eabfb5f7bfbd6"},
+        {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+         "6bc1bee22e409f96e93d7e117393172a", "f58c4c04d6e5f1ba779eabfb5f7bfbd6"},
     };
     const Bytes iv = FromHex("000102030405060708090a0b0c0d0e0f");
     for (const Case& c : cases) {
@@ -98,7 +103,8 @@ TEST(Crypto, AesCbcMatchesNistVectors) {
         ASSERT_EQ(encrypted.size(), plaintext.size() + 16) << "key of " << key.size() << " bytes";
         EXPECT_EQ(Bytes(encrypted.begin(), encrypted.begin() + static_cast<long>(expected.size())), expected)
             << "key of " << key.size() << " bytes";
-        EXPECT_EQ(Crypto::AesCbcDecrypt(key, iv, encrypted), plaintext) << "key of " << key.size() << " bytes";
+        EXPECT_EQ(Crypto::AesCbcDecrypt(key, iv, encrypted), plaintext)
+            << "key of " << key.size() << " bytes";
     }
 }
 
@@ -112,7 +118,8 @@ TEST(Crypto, AesCbcRoundTripsEveryKeySizeAndLength) {
             for (size_t i = 0; i < length; ++i) plaintext[i] = static_cast<uint8_t>(i);
             const Bytes encrypted = Crypto::AesCbcEncrypt(key, iv, plaintext);
             EXPECT_EQ(encrypted.size(), (length / 16 + 1) * 16) << "key " << keySize << ", length " << length;
-            EXPECT_EQ(Crypto::AesCbcDecrypt(key, iv, encrypted), plaintext) << "key " << keySize << ", length " << length;
+            EXPECT_EQ(Crypto::AesCbcDecrypt(key, iv, encrypted), plaintext)
+                << "key " << keySize << ", length " << length;
         }
     }
 }
@@ -121,7 +128,8 @@ TEST(Crypto, AesCbcDecryptRejectsWrongKeyAndDamagedData) {
     const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
     const Bytes otherKey = FromHex("0f0e0d0c0b0a09080706050403020100");
     const Bytes iv(16, 0x42);
-    const Bytes encrypted = Crypto::AesCbcEncrypt(key, iv, FromText("a save file of some length, over two blocks"));
+    const Bytes encrypted =
+        Crypto::AesCbcEncrypt(key, iv, FromText("a save file of some length, over two blocks"));
     ASSERT_EQ(encrypted.size(), 48u);
 
     Bytes truncatedByte(encrypted.begin(), encrypted.end() - 1);
@@ -141,7 +149,8 @@ TEST(Crypto, AesCbcDecryptRejectsWrongKeyAndDamagedData) {
         {"empty", key, {}},
         {"key of 15 bytes", Bytes(15, 1), encrypted},
     };
-    for (const Case& c : cases) EXPECT_EQ(Crypto::AesCbcDecrypt(c.key, iv, c.ciphertext), std::nullopt) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(Crypto::AesCbcDecrypt(c.key, iv, c.ciphertext), std::nullopt) << c.what;
     EXPECT_EQ(Crypto::AesCbcDecrypt(key, Bytes(8, 0), encrypted), std::nullopt) << "short IV";
 }
 
@@ -156,7 +165,13 @@ TEST(Crypto, Base64MatchesRfc4648Vectors) {
         std::string_view encoded;
     };
     const Case cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Crypto::Base64Encode(AsBytes(c.text)), c.encoded) << "encoding \"" << c.text << "\"";
@@ -188,7 +203,8 @@ TEST(Crypto, Base64DecodeRejectsInvalidInput) {
         "Zh==",      // Non-zero padding bits
         "Zm9=",      // Non-zero padding bits
     };
-    for (std::string_view text : cases) EXPECT_EQ(Crypto::Base64Decode(text), std::nullopt) << "\"" << text << "\"";
+    for (std::string_view text : cases)
+        EXPECT_EQ(Crypto::Base64Decode(text), std::nullopt) << "\"" << text << "\"";
 }
 
 TEST(Crypto, Sha256AndHmacMatchKnownVectors) {
@@ -196,7 +212,8 @@ TEST(Crypto, Sha256AndHmacMatchKnownVectors) {
     EXPECT_EQ(Crypto::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     // RFC 4231 test cases 1 and 2.
     const Bytes key1(20, 0x0b);
-    EXPECT_EQ(Crypto::HmacSha256Hex(std::string_view(reinterpret_cast<const char*>(key1.data()), key1.size()), "Hi There"),
+    EXPECT_EQ(Crypto::HmacSha256Hex(std::string_view(reinterpret_cast<const char*>(key1.data()), key1.size()),
+                                    "Hi There"),
               "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
     EXPECT_EQ(Crypto::HmacSha256Hex("Jefe", "what do ya want for nothing?"),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");

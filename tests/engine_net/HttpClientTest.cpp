@@ -8,13 +8,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <strings.h>
 #include <thread>
 
 using engine::HttpClient;
@@ -71,7 +71,9 @@ protected:
             return test_http::Reply{200, {}, "late"};
         });
         const auto redirect = [](std::string location) {
-            return [location](const test_http::Request&) { return test_http::Reply{302, {{"Location", location}}, ""}; };
+            return [location](const test_http::Request&) {
+                return test_http::Reply{302, {{"Location", location}}, ""};
+            };
         };
         server_->Route("GET", "/redirect", redirect("/echo"));
         server_->Route("GET", "/loop", redirect("/loop"));
@@ -102,7 +104,8 @@ protected:
     std::optional<HttpResponse> Fetch(HttpClient& client, HttpRequest request) {
         std::optional<HttpResponse> result;
         client.Send(std::move(request), [&result](const HttpResponse& response) { result = response; });
-        if (!DispatchUntil(client, [&result] { return result.has_value(); })) ADD_FAILURE() << "no response in time";
+        if (!DispatchUntil(client, [&result] { return result.has_value(); }))
+            ADD_FAILURE() << "no response in time";
         return result;
     }
 
@@ -118,7 +121,8 @@ TEST_F(HttpClientTest, MethodsEchoBodyAndHeaders) {
         std::string method;
         std::string body;
     };
-    const Case cases[] = {{"GET", ""}, {"POST", R"({"score":12})"}, {"POST", ""}, {"PUT", "put body"}, {"DELETE", ""}};
+    const Case cases[] = {
+        {"GET", ""}, {"POST", R"({"score":12})"}, {"POST", ""}, {"PUT", "put body"}, {"DELETE", ""}};
     HttpClient client;
     for (const Case& c : cases) {
         HttpRequest request;
@@ -168,7 +172,8 @@ TEST_F(HttpClientTest, RefusedConnectionIsAnError) {
     const int closedPort = ntohs(address.sin_port);
 
     HttpClient client;
-    const auto response = Fetch(client, {.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/", .timeoutSeconds = 2});
+    const auto response =
+        Fetch(client, {.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/", .timeoutSeconds = 2});
     ::close(socketFd);
     ASSERT_TRUE(response.has_value());
     EXPECT_FALSE(response->ok);
@@ -179,8 +184,13 @@ TEST_F(HttpClientTest, RefusedConnectionIsAnError) {
 TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
     HttpClient client;
     const std::string cases[] = {
-        "file:///etc/passwd", "FILE:///etc/passwd", "ftp://127.0.0.1:" + std::to_string(server_->Port()) + "/",
-        "gopher://127.0.0.1/", "not a url", "", Url("/to-file"),
+        "file:///etc/passwd",
+        "FILE:///etc/passwd",
+        "ftp://127.0.0.1:" + std::to_string(server_->Port()) + "/",
+        "gopher://127.0.0.1/",
+        "not a url",
+        "",
+        Url("/to-file"),
     };
     for (const std::string& url : cases) {
         const auto response = Fetch(client, {.url = url});
@@ -188,6 +198,20 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
         EXPECT_FALSE(response->ok) << url;
         EXPECT_FALSE(response->error.empty()) << url;
         EXPECT_EQ(response->body.find("root:"), std::string::npos) << url;
+    }
+}
+
+TEST_F(HttpClientTest, HttpsIsNeverDowngraded) {
+    // The local server speaks plain HTTP, so a TLS handshake with it must fail, with the system's
+    // certificates and with a configured CA file that does not exist alike.
+    HttpClient client;
+    const std::string url = "https://127.0.0.1:" + std::to_string(server_->Port()) + "/echo";
+    for (const char* caFile : {"", "/nonexistent/ca.pem"}) {
+        client.SetCaFile(caFile);
+        const auto response = Fetch(client, {.url = url, .timeoutSeconds = 2});
+        ASSERT_TRUE(response.has_value()) << "CA file \"" << caFile << "\"";
+        EXPECT_FALSE(response->ok) << "CA file \"" << caFile << "\"";
+        EXPECT_FALSE(response->error.empty()) << "CA file \"" << caFile << "\"";
     }
 }
 
@@ -212,7 +236,8 @@ TEST_F(HttpClientTest, OversizedResponsesFail) {
         const auto response = Fetch(client, {.url = Url(path)});
         ASSERT_TRUE(response.has_value()) << path;
         EXPECT_FALSE(response->ok) << path;
-        EXPECT_NE(response->error.find("larger than 1024"), std::string::npos) << path << ": " << response->error;
+        EXPECT_NE(response->error.find("larger than 1024"), std::string::npos)
+            << path << ": " << response->error;
     }
     client.SetMaxResponseBytes(HttpClient::kDefaultMaxResponseBytes);
     const auto response = Fetch(client, {.url = Url("/large-chunked")});
@@ -224,7 +249,10 @@ TEST_F(HttpClientTest, OversizedResponsesFail) {
 TEST_F(HttpClientTest, InvalidHeadersAreRefused) {
     HttpClient client;
     const std::pair<std::string, std::string> cases[] = {
-        {"X-Token", "a\r\nX-Injected: 1"}, {"X Token", "a"}, {"", "a"}, {"X-Token:", "a"},
+        {"X-Token", "a\r\nX-Injected: 1"},
+        {"X Token", "a"},
+        {"", "a"},
+        {"X-Token:", "a"},
     };
     for (const auto& header : cases) {
         const auto response = Fetch(client, {.url = Url("/echo"), .headers = {header}});
@@ -272,7 +300,8 @@ TEST_F(HttpClientTest, DispatchRunsOnlyWhatFinishedBeforeItBegan) {
 TEST_F(HttpClientTest, ThrowingCallbackDoesNotStopThePass) {
     HttpClient client;
     bool secondRan = false;
-    client.Send({.url = Url("/echo")}, [](const HttpResponse&) { throw std::runtime_error("callback failed"); });
+    client.Send({.url = Url("/echo")},
+                [](const HttpResponse&) { throw std::runtime_error("callback failed"); });
     ASSERT_TRUE(WaitFor([&] { return client.PendingCallbacks() == 1; }));
     client.Send({.url = Url("/echo")}, [&](const HttpResponse&) { secondRan = true; });
     ASSERT_TRUE(WaitFor([&] { return client.PendingCallbacks() == 2; }));
@@ -306,6 +335,8 @@ TEST_F(HttpClientTest, LogsNeitherSecretsNorQueries) {
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
 }
 
-TEST_F(HttpClientTest, MainIsOneSharedInstance) { EXPECT_EQ(&HttpClient::Main(), &HttpClient::Main()); }
+TEST_F(HttpClientTest, MainIsOneSharedInstance) {
+    EXPECT_EQ(&HttpClient::Main(), &HttpClient::Main());
+}
 
-} // namespace
+}  // namespace

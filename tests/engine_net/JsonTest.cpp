@@ -20,7 +20,8 @@ TEST(Json, MalformedTextGivesNullopt) {
     const std::string_view cases[] = {
         "", "{", R"({"a": 1,})", R"({"a": tru})", "[1 2]", R"({"a": 1} trailing)", "{'a': 1}", "\xff\xfe",
     };
-    for (std::string_view text : cases) EXPECT_EQ(ParseJson(text, "test input"), std::nullopt) << "\"" << text << "\"";
+    for (std::string_view text : cases)
+        EXPECT_EQ(ParseJson(text, "test input"), std::nullopt) << "\"" << text << "\"";
 }
 
 TEST(Json, MalformedTextIsReportedWithoutItsContent) {

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <strings.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -36,7 +36,8 @@ struct Request {
 
     std::string Header(std::string_view name) const {
         for (const auto& [key, value] : headers)
-            if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
+            if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0)
+                return value;
         return {};
     }
 };
@@ -60,7 +61,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
         if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            ::listen(listenFd_, 16) != 0 || ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ::listen(listenFd_, 16) != 0 ||
+            ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             return;
         port_ = ntohs(address.sin_port);
         acceptThread_ = std::thread([this] { AcceptLoop(); });
@@ -129,6 +131,8 @@ private:
         size_t headerEnd;
         while ((headerEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
             if (buffer.size() > 65536 || !ReadMore(fd, buffer)) return;
+            // Not HTTP (a TLS handshake, say): hang up at once.
+            if (buffer[0] < 'A' || buffer[0] > 'Z') return;
         }
         Request request;
         std::string_view head(buffer.data(), headerEnd);
@@ -145,7 +149,8 @@ private:
         while (lineEnd != std::string_view::npos) {
             const size_t start = lineEnd + 2;
             lineEnd = head.find("\r\n", start);
-            const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? head.npos : lineEnd - start);
+            const std::string_view line =
+                head.substr(start, lineEnd == std::string_view::npos ? head.npos : lineEnd - start);
             const size_t colon = line.find(':');
             if (colon == std::string_view::npos) continue;
             std::string_view value = line.substr(colon + 1);
@@ -196,4 +201,4 @@ private:
     std::vector<std::thread> connections_;
 };
 
-} // namespace test_http
+}  // namespace test_http
