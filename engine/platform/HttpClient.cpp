@@ -1,0 +1,432 @@
+#include "engine/platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// Replaced by Debug::LogWarning once the core log lands
+void LogWarning(const std::string& message) {
+    std::fprintf(stderr, "[warning] %s\n", message.c_str());
+}
+// Replaced by Debug::LogError once the core log lands
+void LogError(const std::string& message) {
+    std::fprintf(stderr, "[error] %s\n", message.c_str());
+}
+
+constexpr int kWorkerCount = 2;
+constexpr long kMaxRedirects = 5;
+constexpr double kDefaultTimeoutSeconds = 15;
+constexpr double kMaxTimeoutSeconds = 600;
+// How long a worker sleeps in curl between checks for cancellation (a wakeup cuts it short).
+constexpr int kPollMilliseconds = 250;
+
+std::once_flag curlInitOnce;
+bool curlReady = false;
+
+void EnsureCurl() {
+    std::call_once(curlInitOnce, [] {
+        curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!curlReady) LogError("HttpClient: curl_global_init failed");
+    });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::string ToLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* value = nullptr;
+    if (curl_url_get(url, part, &value, 0) != CURLUE_OK || value == nullptr) return {};
+    std::string out(value);
+    curl_free(value);
+    return out;
+}
+
+bool IsToken(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+bool IsHeaderValue(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// What one transfer collects while curl runs it on a worker.
+struct TransferState {
+    std::string body;
+    HttpHeaders headers;
+    std::size_t maxBytes = 0;
+    std::size_t headerBytes = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* stopping = nullptr;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& state = *static_cast<TransferState*>(user);
+    const size_t bytes = size * count;
+    if (bytes > state.maxBytes - std::min(state.maxBytes, state.body.size())) {
+        state.tooLarge = true;
+        return 0;
+    }
+    state.body.append(data, bytes);
+    return bytes;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto& state = *static_cast<TransferState*>(user);
+    const size_t bytes = size * count;
+    state.headerBytes += bytes;
+    if (state.headerBytes > state.maxBytes) {
+        state.tooLarge = true;
+        return 0;
+    }
+    const std::string_view line = Trim(std::string_view(data, bytes));
+    if (line.starts_with("HTTP/")) {
+        // A new status line: the headers of an earlier (redirect) response no longer apply.
+        state.headers.clear();
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        state.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                   std::string(Trim(line.substr(colon + 1))));
+    }
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& state = *static_cast<TransferState*>(user);
+    return state.stopping->load() ? 1 : 0;
+}
+
+}  // namespace
+
+struct HttpClient::Job {
+    HttpRequest request;
+    HttpCallback callback;
+    // Method, host and path: all that may be logged about the request.
+    std::string target;
+    std::string caFile;
+    std::size_t maxResponseBytes = kDefaultMaxResponseBytes;
+};
+
+struct HttpClient::Completed {
+    HttpCallback callback;
+    HttpResponse response;
+    std::string failure;
+};
+
+struct HttpClient::Worker {
+    std::thread thread;
+    CURLM* multi = nullptr;
+};
+
+namespace {
+
+HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile,
+                      std::size_t maxResponseBytes, const std::atomic<bool>& stopping) {
+    HttpResponse response;
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy || multi == nullptr) {
+        response.error = "could not create a curl handle";
+        return response;
+    }
+    TransferState state;
+    state.maxBytes = maxResponseBytes;
+    state.stopping = &stopping;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    auto addHeader = [&headers](const std::string& line) {
+        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        if (grown != nullptr) {
+            (void)headers.release();
+            headers.reset(grown);
+        }
+    };
+    for (const auto& [name, value] : request.headers)
+        addHeader(value.empty() ? name + ";" : name + ": " + value);
+    // No 100-continue round trip before a body.
+    addHeader("Expect:");
+
+    const double timeout = std::clamp(request.timeoutSeconds, 0.001, kMaxTimeoutSeconds);
+    const long timeoutMs = std::max(1L, static_cast<long>(std::lround(timeout * 1000)));
+
+    CURL* handle = easy.get();
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxResponseBytes));
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "ringfall");
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &state);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &state);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+
+    const std::string method = request.method;
+    if (method == "HEAD") {
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    } else if (method == "POST" || !request.body.empty()) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+    }
+    if (method != "GET" && method != "POST" && method != "HEAD")
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+    else if (method == "GET" && !request.body.empty())
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "GET");
+
+    // Our own multi loop, so a wakeup from the destructor ends the wait at once.
+    CURLcode result = CURLE_OK;
+    bool finished = false;
+    if (curl_multi_add_handle(multi, handle) != CURLM_OK) {
+        response.error = "could not start the transfer";
+        return response;
+    }
+    while (true) {
+        int running = 0;
+        const CURLMcode code = curl_multi_perform(multi, &running);
+        if (code != CURLM_OK) {
+            response.error = curl_multi_strerror(code);
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
+                    result = message->data.result;
+                    finished = true;
+                }
+            }
+            break;
+        }
+        if (stopping.load()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            finished = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    curl_multi_remove_handle(multi, handle);
+    if (!finished) {
+        if (response.error.empty()) response.error = "transfer did not finish";
+        return response;
+    }
+
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+    if (result == CURLE_OK) {
+        response.ok = response.status >= 200 && response.status < 300;
+        if (!response.ok) response.error = "HTTP status " + std::to_string(response.status);
+        response.body = std::move(state.body);
+        response.headers = std::move(state.headers);
+    } else if (state.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "response larger than " + std::to_string(maxResponseBytes) + " bytes";
+    } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+        response.error = "cancelled";
+    } else {
+        response.error =
+            errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+    }
+    return response;
+}
+
+}  // namespace
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(jobsMutex_);
+        stopping_ = true;
+    }
+    jobsReady_.notify_all();
+    for (auto& worker : workers_) curl_multi_wakeup(worker->multi);
+    for (auto& worker : workers_) {
+        if (worker->thread.joinable()) worker->thread.join();
+        curl_multi_cleanup(worker->multi);
+    }
+}
+
+HttpClient& HttpClient::Main() {
+    static HttpClient client;
+    return client;
+}
+
+void HttpClient::SetCaFile(std::string path) {
+    std::lock_guard lock(jobsMutex_);
+    caFile_ = std::move(path);
+}
+
+void HttpClient::SetMaxResponseBytes(std::size_t bytes) {
+    std::lock_guard lock(jobsMutex_);
+    maxResponseBytes_ = std::max<std::size_t>(bytes, 1);
+}
+
+void HttpClient::Send(HttpRequest request, HttpCallback callback) {
+    EnsureCurl();
+    auto job = std::make_unique<Job>();
+    std::string refusal;
+
+    // Methods are tokens; upper-casing spares callers a silent 405 for "post".
+    std::transform(request.method.begin(), request.method.end(), request.method.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const bool methodValid = IsToken(request.method);
+    const std::string method = methodValid ? request.method : "<invalid method>";
+    if (!methodValid) refusal = "invalid method";
+
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url ||
+        curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        job->target = method + " <malformed URL>";
+        if (refusal.empty()) refusal = "malformed URL";
+    } else {
+        job->target = method + " " + UrlPart(url.get(), CURLUPART_HOST) + UrlPart(url.get(), CURLUPART_PATH);
+        const std::string scheme = ToLower(UrlPart(url.get(), CURLUPART_SCHEME));
+        if (refusal.empty() && scheme != "http" && scheme != "https")
+            refusal = "only http and https are allowed";
+    }
+    if (refusal.empty() && !curlReady) refusal = "curl is not available";
+    if (refusal.empty()) {
+        for (const auto& [name, value] : request.headers) {
+            if (!IsToken(name) || !IsHeaderValue(value)) {
+                refusal = "invalid header";
+                break;
+            }
+        }
+    }
+    if (!(request.timeoutSeconds > 0) || !std::isfinite(request.timeoutSeconds)) {
+        LogWarning("HttpClient: " + job->target + " has no valid time-out, using the default");
+        request.timeoutSeconds = kDefaultTimeoutSeconds;
+    }
+
+    if (!refusal.empty()) {
+        // Refused requests still answer through DispatchCompleted, like any failure.
+        Completed completed{std::move(callback), HttpResponse{},
+                            "HttpClient: " + job->target + " refused: " + refusal};
+        completed.response.error = refusal;
+        std::lock_guard lock(completedMutex_);
+        completed_.push_back(std::move(completed));
+        return;
+    }
+
+    job->request = std::move(request);
+    job->callback = std::move(callback);
+    {
+        std::lock_guard lock(jobsMutex_);
+        job->caFile = caFile_;
+        job->maxResponseBytes = maxResponseBytes_;
+        jobs_.push_back(std::move(job));
+        if (workers_.empty()) StartWorkers();
+    }
+    jobsReady_.notify_one();
+}
+
+void HttpClient::StartWorkers() {
+    for (int i = 0; i < kWorkerCount; ++i) {
+        auto worker = std::make_unique<Worker>();
+        worker->multi = curl_multi_init();
+        Worker& started = *worker;
+        workers_.push_back(std::move(worker));
+        started.thread = std::thread([this, &started] { WorkerLoop(started); });
+    }
+}
+
+void HttpClient::WorkerLoop(Worker& worker) {
+    while (true) {
+        std::unique_ptr<Job> job;
+        {
+            std::unique_lock lock(jobsMutex_);
+            jobsReady_.wait(lock, [this] { return stopping_.load() || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        HttpResponse response =
+            Transfer(worker.multi, job->request, job->caFile, job->maxResponseBytes, stopping_);
+        // A transfer cut short by destruction never reports.
+        if (stopping_) return;
+        Finish(*job, std::move(response));
+    }
+}
+
+void HttpClient::Finish(Job& job, HttpResponse response) {
+    std::string failure;
+    if (!response.ok) failure = "HttpClient: " + job.target + " failed: " + response.error;
+    std::lock_guard lock(completedMutex_);
+    completed_.push_back(Completed{std::move(job.callback), std::move(response), std::move(failure)});
+}
+
+std::size_t HttpClient::DispatchCompleted() {
+    // A callback that dispatches again must not disturb the pass it runs in.
+    if (inDispatch_) return 0;
+    {
+        std::lock_guard lock(completedMutex_);
+        if (completed_.empty()) return 0;
+        std::swap(completed_, dispatching_);
+    }
+    inDispatch_ = true;
+    std::size_t ran = 0;
+    for (Completed& completed : dispatching_) {
+        // Logged here so the log is only ever written from the main thread.
+        if (!completed.failure.empty()) LogWarning(completed.failure);
+        ++ran;
+        if (!completed.callback) continue;
+        try {
+            completed.callback(completed.response);
+        } catch (const std::exception& error) {
+            LogError(std::string("HttpClient: a response callback threw: ") + error.what());
+        } catch (...) {
+            LogError("HttpClient: a response callback threw");
+        }
+    }
+    dispatching_.clear();
+    inDispatch_ = false;
+    return ran;
+}
+
+std::size_t HttpClient::PendingCallbacks() const {
+    std::lock_guard lock(completedMutex_);
+    return completed_.size();
+}
+
+}  // namespace engine
