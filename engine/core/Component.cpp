@@ -9,6 +9,10 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+bool Component::IsDestroyRequested() const {
+    return destroyRequested_ || (gameObject_ && gameObject_->IsDestroyRequested());
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }

@@ -28,7 +28,7 @@ public:
     T* GetComponentInParent() const;
 
     // True once Destroy was asked for this component or its object.
-    bool IsDestroyRequested() const { return destroyRequested_; }
+    bool IsDestroyRequested() const;
 
 private:
     friend class GameObject;

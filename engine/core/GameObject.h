@@ -52,7 +52,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyRequested()) return typed;
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested_) return typed;
         }
         return nullptr;
     }
@@ -60,7 +60,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyRequested()) found.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested_) found.push_back(typed);
         }
         return found;
     }

@@ -1,5 +1,7 @@
 #include "engine/platform/Crypto.h"
 
+#include "engine/core/Debug.h"
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -11,10 +13,7 @@
 namespace engine {
 namespace {
 
-// Replaced by Debug::LogError once the core log lands
-void LogError(std::string_view message) {
-    std::fprintf(stderr, "[error] %.*s\n", static_cast<int>(message.size()), message.data());
-}
+void LogError(std::string_view message) { Debug::LogError(message); }
 
 struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }

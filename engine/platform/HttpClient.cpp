@@ -1,5 +1,8 @@
 #include "engine/platform/HttpClient.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -12,14 +15,8 @@
 namespace engine {
 namespace {
 
-// Replaced by Debug::LogWarning once the core log lands
-void LogWarning(const std::string& message) {
-    std::fprintf(stderr, "[warning] %s\n", message.c_str());
-}
-// Replaced by Debug::LogError once the core log lands
-void LogError(const std::string& message) {
-    std::fprintf(stderr, "[error] %s\n", message.c_str());
-}
+void LogWarning(const std::string& message) { Debug::LogWarning(message); }
+void LogError(const std::string& message) { Debug::LogError(message); }
 
 constexpr int kWorkerCount = 2;
 constexpr long kMaxRedirects = 5;
@@ -289,6 +286,12 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::Main() {
     static HttpClient client;
+    // The program's shared client answers on the main thread, once a frame.
+    static const bool hooked = [] {
+        Engine::AddHook(FramePhase::BeginFrame, [] { HttpClient::Main().DispatchCompleted(); });
+        return true;
+    }();
+    (void)hooked;
     return client;
 }
 

@@ -1,14 +1,13 @@
 #include "engine/platform/Json.h"
 
+#include "engine/core/Debug.h"
+
 #include <cstdio>
 
 namespace engine {
 namespace {
 
-// Replaced by Debug::LogWarning once the core log lands
-void LogWarning(const std::string& message) {
-    std::fprintf(stderr, "[warning] %s\n", message.c_str());
-}
+void LogWarning(const std::string& message) { Debug::LogWarning(message); }
 
 }  // namespace
 
