@@ -118,12 +118,13 @@ TEST_F(RoutineTest, RoutinesStopWithTheirOwner) {
         auto handle = host.StartRoutine(host.Forever(ticks));
         Engine::StepFrames(3);
         const int before = ticks;
+        engine::Ref<GameObject> alive(go);
         c.end(go);
         Engine::StepFrames(3);
         EXPECT_LE(ticks, before + 1) << c.name;
         EXPECT_FALSE(handle.IsRunning()) << c.name;
-        if (go.activeSelf() == false) {
-            go.SetActive(true);
+        if (alive) {
+            alive->SetActive(true);
             Engine::StepFrames(2);
             EXPECT_LE(ticks, before + 1) << "a stopped routine stays stopped after reactivation";
         }

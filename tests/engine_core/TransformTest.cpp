@@ -50,8 +50,7 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
         other.transform().SetParent(&parent.transform(), false);
         EXPECT_TRUE(Near(other.transform().localPosition(), c.childPosition)) << "local values stay";
         EXPECT_TRUE(Near(other.transform().position(), parent.transform().TransformPoint(c.childPosition)));
-        engine::Object::DestroyImmediate(&parent);
-        engine::Object::DestroyImmediate(&child);
+        engine::Object::DestroyImmediate(&parent);  // its children go with it
     }
 }
 
