@@ -18,7 +18,9 @@ constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr std::uint32_t kMaxFrequency = 384000;
 
-std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t ReadU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t ReadU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -41,14 +43,17 @@ float DecodeSample(const std::uint8_t* p, const WavFormat& format) {
         return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
     }
     switch (format.bits) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<std::int16_t>(ReadU16(p))) / 32768.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(ReadU16(p))) / 32768.0f;
         case 24: {
             std::int32_t v = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
             if (v & 0x800000) v -= 0x1000000;
             return static_cast<float>(v) / 8388608.0f;
         }
-        default: return static_cast<float>(static_cast<std::int32_t>(ReadU32(p))) / 2147483648.0f;
+        default:
+            return static_cast<float>(static_cast<std::int32_t>(ReadU32(p))) / 2147483648.0f;
     }
 }
 
@@ -105,7 +110,9 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 
@@ -118,14 +125,16 @@ AudioClip::AudioClip(std::string name, std::vector<float> data, int channels, in
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
                                              int frequency) {
-    if (channels != 1 && channels != 2) return Fail(name, "needs 1 or 2 channels, got " + std::to_string(channels));
+    if (channels != 1 && channels != 2)
+        return Fail(name, "needs 1 or 2 channels, got " + std::to_string(channels));
     if (frequency <= 0 || frequency > static_cast<int>(kMaxFrequency))
         return Fail(name, "has an invalid sample rate (" + std::to_string(frequency) + ")");
     if (samples.size() % static_cast<std::size_t>(channels) != 0)
         return Fail(name, "has a sample count that is not a multiple of its channels");
     if (samples.size() / static_cast<std::size_t>(channels) > static_cast<std::size_t>(INT32_MAX))
         return Fail(name, "is too long");
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), channels, frequency));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), std::move(samples), channels, frequency));
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
@@ -133,7 +142,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     auto file = ReadFile(path, problem);
     if (!file) return Fail(path, problem);
     const std::vector<std::uint8_t>& bytes = *file;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return Fail(path, "is not a RIFF/WAVE file");
 
     std::optional<WavFormat> format;
@@ -179,7 +189,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     const std::size_t frames = sampleBytes / format->blockAlign;
     const std::size_t bytesPerSample = format->bits / 8;
     std::vector<float> data(frames * format->channels);
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = DecodeSample(samples + i * bytesPerSample, *format);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = DecodeSample(samples + i * bytesPerSample, *format);
     return Create(std::filesystem::path(path).stem().string(), std::move(data), format->channels,
                   static_cast<int>(format->frequency));
 }
@@ -210,10 +221,11 @@ bool AudioClip::SaveWav(const std::string& path, int bitsPerSample) const {
         const float clamped = std::clamp(s, -1.0f, 1.0f);
         if (bitsPerSample == 8) {
             // Scaled as the decoder scales back, so a round trip is off by at most half a step.
-            out.push_back(static_cast<std::uint8_t>(std::clamp(std::lround(clamped * 128.0f), -128L, 127L) + 128));
+            out.push_back(
+                static_cast<std::uint8_t>(std::clamp(std::lround(clamped * 128.0f), -128L, 127L) + 128));
         } else {
-            PutU16(out, static_cast<std::uint16_t>(
-                            static_cast<std::int16_t>(std::clamp(std::lround(clamped * 32768.0f), -32768L, 32767L))));
+            PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(
+                            std::clamp(std::lround(clamped * 32768.0f), -32768L, 32767L))));
         }
     }
     if (dataBytes & 1) out.push_back(0);  // Chunks are padded to an even size

@@ -68,7 +68,9 @@ std::shared_ptr<AudioClip> AudioClips::Find(const std::string& name) {
     return clip;
 }
 
-bool AudioClips::Contains(const std::string& name) { return Get().clips.count(name) > 0; }
+bool AudioClips::Contains(const std::string& name) {
+    return Get().clips.count(name) > 0;
+}
 
 std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> names;

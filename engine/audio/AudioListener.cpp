@@ -4,9 +4,17 @@
 
 namespace engine {
 
-float AudioListener::volume() { return AudioMixer::masterVolume(); }
-void AudioListener::SetVolume(float volume) { AudioMixer::SetMasterVolume(volume); }
-bool AudioListener::pause() { return AudioMixer::paused(); }
-void AudioListener::SetPause(bool paused) { AudioMixer::SetPaused(paused); }
+float AudioListener::volume() {
+    return AudioMixer::masterVolume();
+}
+void AudioListener::SetVolume(float volume) {
+    AudioMixer::SetMasterVolume(volume);
+}
+bool AudioListener::pause() {
+    return AudioMixer::paused();
+}
+void AudioListener::SetPause(bool paused) {
+    AudioMixer::SetPaused(paused);
+}
 
 }  // namespace engine

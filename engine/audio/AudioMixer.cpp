@@ -129,7 +129,8 @@ void AudioMixer::Mix(float* out, int frames) {
     if (state.paused) return;
     for (Channel& channel : state.channels) {
         if (!channel.open || channel.paused || !channel.main.active) continue;
-        MixVoice(channel.main, channel, channel.settings.loop, Gain(state, channel, channel.main), out, frames);
+        MixVoice(channel.main, channel, channel.settings.loop, Gain(state, channel, channel.main), out,
+                 frames);
     }
     for (Voice& voice : state.oneShots) {
         if (!voice.active) continue;
@@ -177,8 +178,12 @@ void AudioMixer::Collect() {
     }
 }
 
-bool AudioMixer::deviceDriven() { return State().deviceDriven.load(); }
-void AudioMixer::SetDeviceDriven(bool driven) { State().deviceDriven.store(driven); }
+bool AudioMixer::deviceDriven() {
+    return State().deviceDriven.load();
+}
+void AudioMixer::SetDeviceDriven(bool driven) {
+    State().deviceDriven.store(driven);
+}
 
 float AudioMixer::masterVolume() {
     MixerState& state = State();
@@ -209,9 +214,13 @@ std::vector<PlayedSound> AudioMixer::PlayLog() {
     return {log.begin(), log.end()};
 }
 
-void AudioMixer::ClearPlayLog() { State().log.clear(); }
+void AudioMixer::ClearPlayLog() {
+    State().log.clear();
+}
 
-Event<const PlayedSound&>& AudioMixer::played() { return State().played; }
+Event<const PlayedSound&>& AudioMixer::played() {
+    return State().played;
+}
 
 int AudioMixer::ActiveVoiceCount() {
     MixerState& state = State();
@@ -272,8 +281,10 @@ void AudioMixer::SetChannelSettings(ChannelId id, const ChannelSettings& setting
     Channel* channel = ChannelAt(state, id);
     if (!channel) return;
     channel->settings = settings;
-    channel->settings.volume = std::isfinite(settings.volume) ? std::clamp(settings.volume, 0.0f, 1.0f) : 1.0f;
-    channel->settings.pitch = std::isfinite(settings.pitch) ? std::clamp(settings.pitch, 0.0f, kMaxPitch) : 1.0f;
+    channel->settings.volume =
+        std::isfinite(settings.volume) ? std::clamp(settings.volume, 0.0f, 1.0f) : 1.0f;
+    channel->settings.pitch =
+        std::isfinite(settings.pitch) ? std::clamp(settings.pitch, 0.0f, kMaxPitch) : 1.0f;
 }
 
 void AudioMixer::PlayMain(ChannelId id, std::shared_ptr<const AudioClip> clip, double startSeconds,
@@ -316,7 +327,8 @@ void AudioMixer::PlayOneShot(ChannelId id, std::shared_ptr<const AudioClip> clip
         }
     }
     if (!placed) {
-        if (!state.warnedOneShots) Debug::LogWarning("Audio: more than ", kMaxOneShots, " one-shots at once, dropping");
+        if (!state.warnedOneShots)
+            Debug::LogWarning("Audio: more than ", kMaxOneShots, " one-shots at once, dropping");
         state.warnedOneShots = true;
         return;
     }
@@ -383,7 +395,8 @@ void AudioMixer::SetMainTime(ChannelId id, double seconds) {
     Channel* channel = ChannelAt(state, id);
     if (!channel || !channel->main.active || !channel->main.clip || !std::isfinite(seconds)) return;
     const double frames = channel->main.clip->samples();
-    channel->main.position = std::clamp(seconds * channel->main.clip->frequency(), 0.0, std::max(0.0, frames - 1));
+    channel->main.position =
+        std::clamp(seconds * channel->main.clip->frequency(), 0.0, std::max(0.0, frames - 1));
 }
 
 }  // namespace engine

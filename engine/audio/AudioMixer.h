@@ -21,9 +21,9 @@ namespace engine {
 // One Play or PlayOneShot, as recorded for tests and the headless back end.
 struct PlayedSound {
     std::string clip;
-    float time = 0;             // scaled game time of the call
-    float unscaledTime = 0;     // real time of the call
-    float volume = 1;           // the source's volume times the one-shot scale
+    float time = 0;          // scaled game time of the call
+    float unscaledTime = 0;  // real time of the call
+    float volume = 1;        // the source's volume times the one-shot scale
     bool oneShot = false;
 };
 

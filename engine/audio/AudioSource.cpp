@@ -13,7 +13,9 @@ AudioSource::AudioSource() {
     PushSettings();
 }
 
-AudioSource::~AudioSource() { AudioMixer::CloseChannel(channel_); }
+AudioSource::~AudioSource() {
+    AudioMixer::CloseChannel(channel_);
+}
 
 void AudioSource::SetVolume(float volume) {
     settings_.volume = Mathf::Clamp01(volume);
@@ -35,17 +37,26 @@ void AudioSource::SetMute(bool mute) {
     PushSettings();
 }
 
-void AudioSource::PushSettings() { AudioMixer::SetChannelSettings(channel_, settings_); }
+void AudioSource::PushSettings() {
+    AudioMixer::SetChannelSettings(channel_, settings_);
+}
 
-bool AudioSource::isPlaying() const { return AudioMixer::IsChannelPlaying(channel_); }
+bool AudioSource::isPlaying() const {
+    return AudioMixer::IsChannelPlaying(channel_);
+}
 
-float AudioSource::time() const { return static_cast<float>(AudioMixer::MainTime(channel_)); }
+float AudioSource::time() const {
+    return static_cast<float>(AudioMixer::MainTime(channel_));
+}
 
-void AudioSource::SetTime(float seconds) { AudioMixer::SetMainTime(channel_, seconds); }
+void AudioSource::SetTime(float seconds) {
+    AudioMixer::SetMainTime(channel_, seconds);
+}
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Debug::LogWarning("AudioSource on '", gameObject().name(), "': cannot ", what, " while disabled or inactive");
+    Debug::LogWarning("AudioSource on '", gameObject().name(), "': cannot ", what,
+                      " while disabled or inactive");
     return false;
 }
 
@@ -68,11 +79,17 @@ void AudioSource::Play() {
     AudioMixer::PlayMain(channel_, clip_, 0.0, Record(*clip_, settings_.volume, false));
 }
 
-void AudioSource::Stop() { AudioMixer::StopChannel(channel_); }
+void AudioSource::Stop() {
+    AudioMixer::StopChannel(channel_);
+}
 
-void AudioSource::Pause() { AudioMixer::SetChannelPaused(channel_, true); }
+void AudioSource::Pause() {
+    AudioMixer::SetChannelPaused(channel_, true);
+}
 
-void AudioSource::UnPause() { AudioMixer::SetChannelPaused(channel_, false); }
+void AudioSource::UnPause() {
+    AudioMixer::SetChannelPaused(channel_, false);
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!clip) {
@@ -87,6 +104,8 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ using S = SoundSynth;
 
 Samples PlatformBreak(int rate) {
     Samples out = S::Noise(0.2f, Envelope::Pluck(0.2f), 0.35f, 0.9f, 11, rate);
-    S::MixInto(out, S::Sweep(260, 70, 0.16f, Envelope::Pluck(0.16f), Waveform::Square, 0.35f, rate), 0, 1, rate);
+    S::MixInto(out, S::Sweep(260, 70, 0.16f, Envelope::Pluck(0.16f), Waveform::Square, 0.35f, rate), 0, 1,
+               rate);
     return out;
 }
 
@@ -34,7 +35,8 @@ Samples GameOver(int rate) {
     Samples out;
     for (int i = 0; i < 4; ++i) {
         const float length = i == 3 ? 0.36f : 0.2f;
-        S::MixInto(out, S::Tone(notes[i], length, {0.005f, 0.05f, 0.6f, 0.08f}, Waveform::Triangle, 0.7f, rate),
+        S::MixInto(out,
+                   S::Tone(notes[i], length, {0.005f, 0.05f, 0.6f, 0.08f}, Waveform::Triangle, 0.7f, rate),
                    0.18f * i, 1, rate);
     }
     return out;
@@ -45,9 +47,10 @@ Samples Win(int rate) {
     Samples out;
     for (int i = 0; i < 4; ++i) {
         const float length = i == 3 ? 0.36f : 0.25f;
-        S::MixInto(out, S::Tone(notes[i], length, Envelope::Pluck(length), Waveform::Triangle, 0.6f, rate), 0.11f * i,
-                   1, rate);
-        S::MixInto(out, S::Tone(notes[i] * 2, length, Envelope::Pluck(length * 0.5f), Waveform::Sine, 0.2f, rate),
+        S::MixInto(out, S::Tone(notes[i], length, Envelope::Pluck(length), Waveform::Triangle, 0.6f, rate),
+                   0.11f * i, 1, rate);
+        S::MixInto(out,
+                   S::Tone(notes[i] * 2, length, Envelope::Pluck(length * 0.5f), Waveform::Sine, 0.2f, rate),
                    0.11f * i, 1, rate);
     }
     return out;
@@ -74,7 +77,8 @@ Samples Music(int rate) {
                    beat * kBeat, 1, rate);
         for (int half = 0; half < 2; ++half) {
             const float note = chords[beat / 2][(beat * 2 + half) % 3];
-            S::MixInto(out, S::Tone(note * 2, kBeat / 2, Envelope::Pluck(kBeat / 2), Waveform::Sine, 0.25f, rate),
+            S::MixInto(out,
+                       S::Tone(note * 2, kBeat / 2, Envelope::Pluck(kBeat / 2), Waveform::Sine, 0.25f, rate),
                        beat * kBeat + half * kBeat / 2, 1, rate);
         }
     }
@@ -84,8 +88,13 @@ Samples Music(int rate) {
 
 const std::map<std::string, std::function<Samples(int)>>& Recipes() {
     static const std::map<std::string, std::function<Samples(int)>> recipes = {
-        {"platform break", PlatformBreak}, {"bounce", Bounce}, {"hit", Hit},     {"game over", GameOver},
-        {"win", Win},                      {"button", Button}, {"music", Music},
+        {"platform break", PlatformBreak},
+        {"bounce", Bounce},
+        {"hit", Hit},
+        {"game over", GameOver},
+        {"win", Win},
+        {"button", Button},
+        {"music", Music},
     };
     return recipes;
 }
@@ -93,8 +102,8 @@ const std::map<std::string, std::function<Samples(int)>>& Recipes() {
 }  // namespace
 
 const std::vector<std::string>& DefaultSounds::Names() {
-    static const std::vector<std::string> names = {"platform break", "bounce", "hit",  "game over",
-                                                   "win",            "button", "music"};
+    static const std::vector<std::string> names = {"platform break", "bounce", "hit", "game over", "win",
+                                                   "button",         "music"};
     return names;
 }
 

@@ -17,16 +17,20 @@ std::size_t FramesOf(float seconds, int rate) {
 float Wave(Waveform wave, double phase) {
     const double p = phase - std::floor(phase);  // In cycles, 0..1
     switch (wave) {
-        case Waveform::Square: return p < 0.5 ? 1.0f : -1.0f;
-        case Waveform::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-        case Waveform::Saw: return static_cast<float>(2.0 * p - 1.0);
-        default: return static_cast<float>(std::sin(kTwoPi * p));
+        case Waveform::Square:
+            return p < 0.5 ? 1.0f : -1.0f;
+        case Waveform::Triangle:
+            return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+        case Waveform::Saw:
+            return static_cast<float>(2.0 * p - 1.0);
+        default:
+            return static_cast<float>(std::sin(kTwoPi * p));
     }
 }
 
 template <class FrequencyAt>
-std::vector<float> Oscillate(float seconds, const Envelope& envelope, Waveform wave, float amplitude, int rate,
-                             FrequencyAt frequencyAt) {
+std::vector<float> Oscillate(float seconds, const Envelope& envelope, Waveform wave, float amplitude,
+                             int rate, FrequencyAt frequencyAt) {
     std::vector<float> out(FramesOf(seconds, rate));
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -59,8 +63,8 @@ std::vector<float> SoundSynth::Tone(float frequency, float seconds, const Envelo
     return Oscillate(seconds, envelope, wave, amplitude, rate, [frequency](float) { return frequency; });
 }
 
-std::vector<float> SoundSynth::Sweep(float from, float to, float seconds, const Envelope& envelope, Waveform wave,
-                                     float amplitude, int rate) {
+std::vector<float> SoundSynth::Sweep(float from, float to, float seconds, const Envelope& envelope,
+                                     Waveform wave, float amplitude, int rate) {
     from = std::max(from, 1.0f);
     to = std::max(to, 1.0f);
     const float ratio = to / from;
@@ -68,8 +72,8 @@ std::vector<float> SoundSynth::Sweep(float from, float to, float seconds, const 
                      [=](float t) { return from * std::pow(ratio, t / seconds); });
 }
 
-std::vector<float> SoundSynth::Noise(float seconds, const Envelope& envelope, float brightness, float amplitude,
-                                     std::uint32_t seed, int rate) {
+std::vector<float> SoundSynth::Noise(float seconds, const Envelope& envelope, float brightness,
+                                     float amplitude, std::uint32_t seed, int rate) {
     std::vector<float> out(FramesOf(seconds, rate));
     std::uint32_t state = seed ? seed : 1;
     const float alpha = std::clamp(brightness, 0.001f, 1.0f);
@@ -87,10 +91,12 @@ std::vector<float> SoundSynth::Noise(float seconds, const Envelope& envelope, fl
     return out;
 }
 
-std::vector<float> SoundSynth::Silence(float seconds, int rate) { return std::vector<float>(FramesOf(seconds, rate)); }
+std::vector<float> SoundSynth::Silence(float seconds, int rate) {
+    return std::vector<float>(FramesOf(seconds, rate));
+}
 
-void SoundSynth::MixInto(std::vector<float>& target, const std::vector<float>& source, float atSeconds, float gain,
-                         int rate) {
+void SoundSynth::MixInto(std::vector<float>& target, const std::vector<float>& source, float atSeconds,
+                         float gain, int rate) {
     const std::size_t offset = FramesOf(std::max(0.0f, atSeconds), rate);
     if (target.size() < offset + source.size()) target.resize(offset + source.size());
     for (std::size_t i = 0; i < source.size(); ++i) target[offset + i] += source[i] * gain;

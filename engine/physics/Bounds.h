@@ -38,6 +38,8 @@ struct Bounds {
     void Expand(float amount) { extents += Vector3::one * (amount * 0.5f); }
 };
 
-constexpr bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+constexpr bool operator==(const Bounds& a, const Bounds& b) {
+    return a.center == b.center && a.extents == b.extents;
+}
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-OrientedBox BoxCollider::worldBox() const { return OrientedBox::FromTransform(transform(), center_, size_); }
+OrientedBox BoxCollider::worldBox() const {
+    return OrientedBox::FromTransform(transform(), center_, size_);
+}
 
 bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     return worldBox().Raycast(ray, maxDistance, this, hit);

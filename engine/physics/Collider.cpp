@@ -15,22 +15,33 @@ std::vector<Collider*>& Registry() {
 
 }  // namespace
 
-Collider::Collider() { Registry().push_back(this); }
+Collider::Collider() {
+    Registry().push_back(this);
+}
 
 Collider::~Collider() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
-
-bool Collider::IsQueryable() const {
-    return enabled_ && !IsDestroyRequested() && !gameObject().IsDestroyRequested() && gameObject().activeInHierarchy();
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>();
 }
 
-const std::vector<Collider*>& Collider::All() { return Registry(); }
+bool Collider::IsQueryable() const {
+    return enabled_ && !IsDestroyRequested() && !gameObject().IsDestroyRequested() &&
+           gameObject().activeInHierarchy();
+}
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+const std::vector<Collider*>& Collider::All() {
+    return Registry();
+}
+
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 }  // namespace engine

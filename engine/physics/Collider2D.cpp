@@ -16,19 +16,26 @@ std::vector<Collider2D*>& Registry() {
 
 }  // namespace
 
-Collider2D::Collider2D() { Registry().push_back(this); }
+Collider2D::Collider2D() {
+    Registry().push_back(this);
+}
 
 Collider2D::~Collider2D() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
+const std::vector<Collider2D*>& Collider2D::All() {
+    return Registry();
+}
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody2D>();
+}
 
 bool Collider2D::IsQueryable() const {
-    return enabled_ && !IsDestroyRequested() && !gameObject().IsDestroyRequested() && gameObject().activeInHierarchy();
+    return enabled_ && !IsDestroyRequested() && !gameObject().IsDestroyRequested() &&
+           gameObject().activeInHierarchy();
 }
 
 bool BoxCollider2D::OverlapPoint(const Vector2& point) const {

@@ -7,11 +7,14 @@
 namespace engine {
 namespace {
 
-Vector3 Abs(const Vector3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vector3 Abs(const Vector3& v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
 }  // namespace
 
-OrientedBox OrientedBox::FromTransform(const Transform& transform, const Vector3& localCenter, const Vector3& size) {
+OrientedBox OrientedBox::FromTransform(const Transform& transform, const Vector3& localCenter,
+                                       const Vector3& size) {
     OrientedBox box;
     box.center = transform.TransformPoint(localCenter);
     box.rotation = transform.rotation();

@@ -14,7 +14,8 @@ struct OrientedBox {
     Vector3 halfExtents;
 
     // The box a local centre and size make under a transform (position, rotation, lossy scale).
-    static OrientedBox FromTransform(const Transform& transform, const Vector3& localCenter, const Vector3& size);
+    static OrientedBox FromTransform(const Transform& transform, const Vector3& localCenter,
+                                     const Vector3& size);
 
     Vector3 ClosestPoint(const Vector3& point) const;
     bool OverlapsSphere(const Vector3& sphereCenter, float radius) const;

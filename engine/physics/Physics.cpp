@@ -32,10 +32,18 @@ bool Accepts(const Collider& collider, int layerMask, QueryTriggerInteraction tr
 
 }  // namespace
 
-Vector3 Physics::gravity() { return Get().gravity; }
-void Physics::SetGravity(const Vector3& gravity) { Get().gravity = gravity; }
-bool Physics::queriesHitTriggers() { return Get().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { Get().queriesHitTriggers = hit; }
+Vector3 Physics::gravity() {
+    return Get().gravity;
+}
+void Physics::SetGravity(const Vector3& gravity) {
+    Get().gravity = gravity;
+}
+bool Physics::queriesHitTriggers() {
+    return Get().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    Get().queriesHitTriggers = hit;
+}
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {

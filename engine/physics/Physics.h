@@ -26,8 +26,9 @@ public:
     static void SetQueriesHitTriggers(bool hit);
 
     // Enabled colliders on active objects in `layerMask` that touch the sphere, in creation order.
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        const Vector3& center, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The same into a caller's buffer (cleared first), for per-frame use without allocation once it
     // has grown; returns the count.
     static int OverlapSphereNonAlloc(const Vector3& center, float radius, std::vector<Collider*>& results,

@@ -18,8 +18,12 @@ bool Accepts(const Collider2D& collider, int layerMask) {
 
 }  // namespace
 
-Vector2 Physics2D::gravity() { return Gravity(); }
-void Physics2D::SetGravity(const Vector2& gravity) { Gravity() = gravity; }
+Vector2 Physics2D::gravity() {
+    return Gravity();
+}
+void Physics2D::SetGravity(const Vector2& gravity) {
+    Gravity() = gravity;
+}
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
     for (Collider2D* collider : Collider2D::All()) {

@@ -14,9 +14,13 @@ std::vector<Rigidbody*>& Registry() {
     return bodies;
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-Vector3 Divide(const Vector3& v, const Vector3& by) { return {v.x / by.x, v.y / by.y, v.z / by.z}; }
+Vector3 Divide(const Vector3& v, const Vector3& by) {
+    return {v.x / by.x, v.y / by.y, v.z / by.z};
+}
 
 }  // namespace
 
@@ -30,37 +34,63 @@ Rigidbody::~Rigidbody() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Rigidbody*>& Rigidbody::All() { return Registry(); }
+const std::vector<Rigidbody*>& Rigidbody::All() {
+    return Registry();
+}
 
-void Rigidbody::SetMass(float mass) { mass_ = std::isfinite(mass) ? std::max(mass, 1e-7f) : 1.0f; }
+void Rigidbody::SetMass(float mass) {
+    mass_ = std::isfinite(mass) ? std::max(mass, 1e-7f) : 1.0f;
+}
 
 Vector3 Rigidbody::inertiaTensor() const {
     if (inertiaSet_) return inertia_;
     return Vector3::one * (mass_ / 6.0f);
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_ || !Finite(force)) return;  // One bad value would poison the body for good
     switch (mode) {
-        case ForceMode::Force: force_ += force; break;
-        case ForceMode::Acceleration: acceleration_ += force; break;
-        case ForceMode::Impulse: velocityChange_ += force / mass_; break;
-        case ForceMode::VelocityChange: velocityChange_ += force; break;
+        case ForceMode::Force:
+            force_ += force;
+            break;
+        case ForceMode::Acceleration:
+            acceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocityChange_ += force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            velocityChange_ += force;
+            break;
     }
 }
 
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (isKinematic_ || !Finite(torque)) return;
     switch (mode) {
-        case ForceMode::Force: torque_ += torque; break;
-        case ForceMode::Acceleration: angularAcceleration_ += torque; break;
-        case ForceMode::Impulse: angularVelocityChange_ += Divide(torque, inertiaTensor()); break;
-        case ForceMode::VelocityChange: angularVelocityChange_ += torque; break;
+        case ForceMode::Force:
+            torque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            angularAcceleration_ += torque;
+            break;
+        case ForceMode::Impulse:
+            angularVelocityChange_ += Divide(torque, inertiaTensor());
+            break;
+        case ForceMode::VelocityChange:
+            angularVelocityChange_ += torque;
+            break;
     }
 }
 
@@ -69,8 +99,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     AddTorque(Vector3::Cross(position - worldCenterOfMass(), force), mode);
 }
 
-void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition, float explosionRadius,
-                                  float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition,
+                                  float explosionRadius, float upwardsModifier, ForceMode mode) {
     const Vector3 center = worldCenterOfMass();
     const float distance = Vector3::Distance(center, explosionPosition);
     float falloff = 1.0f;
@@ -96,7 +126,8 @@ void Rigidbody::Integrate(float step, const Vector3& gravity) {
     velocity_ += acceleration * step + velocityChange_;
     velocity_ *= std::max(0.0f, 1.0f - drag_ * step);
 
-    angularVelocity_ += (Divide(torque_, inertiaTensor()) + angularAcceleration_) * step + angularVelocityChange_;
+    angularVelocity_ +=
+        (Divide(torque_, inertiaTensor()) + angularAcceleration_) * step + angularVelocityChange_;
     angularVelocity_ *= std::max(0.0f, 1.0f - angularDrag_ * step);
     if (angularVelocity_.magnitude() > maxAngularVelocity_)
         angularVelocity_ = angularVelocity_.normalized() * maxAngularVelocity_;

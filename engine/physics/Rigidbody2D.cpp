@@ -27,13 +27,21 @@ Rigidbody2D::~Rigidbody2D() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Rigidbody2D*>& Rigidbody2D::All() { return Registry(); }
+const std::vector<Rigidbody2D*>& Rigidbody2D::All() {
+    return Registry();
+}
 
-void Rigidbody2D::SetMass(float mass) { mass_ = std::isfinite(mass) ? std::max(mass, 1e-4f) : 1.0f; }
+void Rigidbody2D::SetMass(float mass) {
+    mass_ = std::isfinite(mass) ? std::max(mass, 1e-4f) : 1.0f;
+}
 
-Vector2 Rigidbody2D::position() const { return Vector2(transform().position()); }
+Vector2 Rigidbody2D::position() const {
+    return Vector2(transform().position());
+}
 
-float Rigidbody2D::rotation() const { return transform().eulerAngles().z; }
+float Rigidbody2D::rotation() const {
+    return transform().eulerAngles().z;
+}
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
     if (isKinematic_ || !std::isfinite(force.x) || !std::isfinite(force.y)) return;

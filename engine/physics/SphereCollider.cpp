@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Vector3 SphereCollider::worldCenter() const { return transform().TransformPoint(center_); }
+Vector3 SphereCollider::worldCenter() const {
+    return transform().TransformPoint(center_);
+}
 
 float SphereCollider::worldRadius() const {
     const Vector3 s = transform().lossyScale();

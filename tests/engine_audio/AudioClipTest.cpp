@@ -71,7 +71,8 @@ struct WavBytes {
     }
     void Data(const std::vector<std::uint8_t>& samples, std::int64_t claimedSize = -1) {
         Tag("data");
-        U32(claimedSize >= 0 ? static_cast<std::uint32_t>(claimedSize) : static_cast<std::uint32_t>(samples.size()));
+        U32(claimedSize >= 0 ? static_cast<std::uint32_t>(claimedSize)
+                             : static_cast<std::uint32_t>(samples.size()));
         bytes.insert(bytes.end(), samples.begin(), samples.end());
     }
     void Write(const std::string& path) const {
@@ -157,10 +158,17 @@ TEST(AudioClip, BadFilesGiveNullAndNameTheProblem) {
     } cases[] = {
         {"empty file", [](WavBytes&) {}, "not a RIFF/WAVE"},
         {"not riff", [](WavBytes& w) { w.Tag("OggS"), w.U32(0), w.Tag("WAVE"); }, "not a RIFF/WAVE"},
-        {"no format", [](WavBytes& w) { w.Header(), w.Data(Pcm16({1, 2})); }, "no format chunk"},
+        {"no format",
+         [](WavBytes& w) {
+             w.Header(), w.Data(Pcm16({1, 2}));
+         },
+         "no format chunk"},
         {"no data", [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16); }, "no data chunk"},
         {"truncated data",
-         [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16), w.Data(Pcm16({1, 2}), 4000); }, "truncated"},
+         [](WavBytes& w) {
+             w.Header(), w.Format(1, 1, 8000, 16), w.Data(Pcm16({1, 2}), 4000);
+         },
+         "truncated"},
         {"huge format chunk",
          [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16, 0xFFFFFFF0u), w.Data(Pcm16({1})); },
          "malformed format chunk"},
@@ -168,15 +176,21 @@ TEST(AudioClip, BadFilesGiveNullAndNameTheProblem) {
          [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16), w.Tag("junk"), w.U32(0xFFFFFFFFu); },
          "runs past the end"},
         {"huge data chunk",
-         [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16), w.Data(Pcm16({1}), 0xFFFFFFFFll); }, "truncated"},
-        {"three channels", [](WavBytes& w) { w.Header(), w.Format(1, 3, 8000, 16), w.Data(Pcm16({1, 2, 3})); },
+         [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16), w.Data(Pcm16({1}), 0xFFFFFFFFll); },
+         "truncated"},
+        {"three channels",
+         [](WavBytes& w) {
+             w.Header(), w.Format(1, 3, 8000, 16), w.Data(Pcm16({1, 2, 3}));
+         },
          "3 channels"},
-        {"12-bit samples", [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 12, 16, 2), w.Data(Pcm16({1})); },
-         "sample size"},
-        {"zero rate", [](WavBytes& w) { w.Header(), w.Format(1, 1, 0, 16), w.Data(Pcm16({1})); }, "sample rate"},
+        {"12-bit samples",
+         [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 12, 16, 2), w.Data(Pcm16({1})); }, "sample size"},
+        {"zero rate", [](WavBytes& w) { w.Header(), w.Format(1, 1, 0, 16), w.Data(Pcm16({1})); },
+         "sample rate"},
         {"compressed", [](WavBytes& w) { w.Header(), w.Format(2, 1, 8000, 4, 16, 1), w.Data({1}); },
          "unsupported sample format"},
-        {"block size lies", [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16, 16, 7), w.Data(Pcm16({1})); },
+        {"block size lies",
+         [](WavBytes& w) { w.Header(), w.Format(1, 1, 8000, 16, 16, 7), w.Data(Pcm16({1})); },
          "inconsistent block size"},
     };
     for (const Case& c : cases) {
@@ -187,7 +201,8 @@ TEST(AudioClip, BadFilesGiveNullAndNameTheProblem) {
         Debug::Capture capture;
         EXPECT_EQ(AudioClip::LoadWav(path), nullptr) << c.label;
         EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << c.label;
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.problem)) << c.label << ": expected '" << c.problem << "'";
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.problem))
+            << c.label << ": expected '" << c.problem << "'";
         EXPECT_TRUE(capture.Contains(LogLevel::Error, path)) << c.label;
     }
 }
@@ -213,15 +228,13 @@ TEST(AudioClip, CreateRejectsBadShapes) {
         std::size_t count;
         int channels, frequency;
     } cases[] = {
-        {"no channels", 4, 0, 44100},
-        {"five channels", 5, 5, 44100},
-        {"odd stereo", 3, 2, 44100},
-        {"zero rate", 4, 1, 0},
-        {"negative rate", 4, 1, -1},
+        {"no channels", 4, 0, 44100}, {"five channels", 5, 5, 44100}, {"odd stereo", 3, 2, 44100},
+        {"zero rate", 4, 1, 0},       {"negative rate", 4, 1, -1},
     };
     for (const Case& c : cases) {
         Debug::Capture capture;
-        EXPECT_EQ(AudioClip::Create("bad", std::vector<float>(c.count), c.channels, c.frequency), nullptr) << c.label;
+        EXPECT_EQ(AudioClip::Create("bad", std::vector<float>(c.count), c.channels, c.frequency), nullptr)
+            << c.label;
         EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << c.label;
     }
     auto empty = AudioClip::Create("empty", {}, 1, 44100);

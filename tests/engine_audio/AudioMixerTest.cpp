@@ -40,8 +40,9 @@ protected:
 };
 
 std::shared_ptr<AudioClip> Constant(float value, int frames, int channels = 1, int frequency = 44100) {
-    return AudioClip::Create("constant", std::vector<float>(static_cast<std::size_t>(frames * channels), value),
-                             channels, frequency);
+    return AudioClip::Create("constant",
+                             std::vector<float>(static_cast<std::size_t>(frames * channels), value), channels,
+                             frequency);
 }
 
 TEST_F(AudioMixerTest, VolumeMuteAndListenerVolumeScaleTheOutput) {

@@ -18,8 +18,8 @@ namespace {
 using namespace engine;
 
 std::shared_ptr<AudioClip> Clip(const char* name, float seconds, int frequency = 44100) {
-    return AudioClip::Create(name, std::vector<float>(static_cast<std::size_t>(seconds * frequency), 0.25f), 1,
-                             frequency);
+    return AudioClip::Create(name, std::vector<float>(static_cast<std::size_t>(seconds * frequency), 0.25f),
+                             1, frequency);
 }
 
 class AudioSourceTest : public ::testing::Test {

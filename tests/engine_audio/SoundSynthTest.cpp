@@ -43,7 +43,9 @@ TEST(SoundSynth, ToneHasItsLengthAndFrequency) {
     const struct {
         Waveform wave;
         const char* label;
-    } waves[] = {{Waveform::Sine, "sine"}, {Waveform::Square, "square"}, {Waveform::Triangle, "triangle"},
+    } waves[] = {{Waveform::Sine, "sine"},
+                 {Waveform::Square, "square"},
+                 {Waveform::Triangle, "triangle"},
                  {Waveform::Saw, "saw"}};
     for (const auto& w : waves) {
         const auto tone = SoundSynth::Tone(441.0f, 0.5f, Envelope::Flat(), w.wave, 0.5f, 44100);

@@ -52,7 +52,8 @@ bool SdlAudioOutput::Open() {
     // No changes allowed: SDL converts to whatever the hardware wants.
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (g_device == 0) {
-        Debug::LogWarning("Audio: cannot open the audio device (", SDL_GetError(), "), sounds are mixed silently");
+        Debug::LogWarning("Audio: cannot open the audio device (", SDL_GetError(),
+                          "), sounds are mixed silently");
         ReleaseSubsystem();
         return false;
     }
@@ -72,6 +73,8 @@ void SdlAudioOutput::Close() {
     ReleaseSubsystem();
 }
 
-bool SdlAudioOutput::isOpen() { return g_device != 0; }
+bool SdlAudioOutput::isOpen() {
+    return g_device != 0;
+}
 
 }  // namespace engine
