@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AdsInitModules.h"
 #include "app/InitScene.h"
 #include "core/InitModuleFactory.h"
 #include "engine/core/Assets.h"
@@ -15,7 +16,10 @@ std::unique_ptr<Kestrune::ProjectInitSettings>& Settings() {
 }
 }  // namespace
 
-void RegisterModuleTypes() { Kestrune::InitModuleFactory::RegisterCoreModules(); }
+void RegisterModuleTypes() {
+    Kestrune::InitModuleFactory::RegisterCoreModules();
+    Kestrune::RegisterAdsInitModules();
+}
 
 void RegisterScenes() { engine::SceneManager::Register(kInitScene, [] { BuildInitScene(ProjectSettings()); }); }
 

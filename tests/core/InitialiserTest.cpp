@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/InitScene.h"
+#include "app/ProjectAssets.h"
 #include "core/FrameRateInitModule.h"
 #include "core/Initialiser.h"
 #include "core/InitModuleFactory.h"
@@ -176,7 +177,7 @@ TEST(ProjectInitSettingsTest, AssetErrorsNameTheFileAndField) {
 }
 
 TEST(ProjectInitSettingsTest, TheShippedAssetLoads) {
-    Kestrune::InitModuleFactory::RegisterCoreModules();
+    Ringfall::RegisterModuleTypes();
     auto settings =
         ProjectInitSettings::FromJson(engine::Assets::ReadJson("project_settings.json"), "project_settings.json");
     ASSERT_FALSE(settings->InitModules().empty());
