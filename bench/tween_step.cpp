@@ -35,8 +35,9 @@ void BM_FrameLoopWith300Tweens(benchmark::State& state) {
     std::vector<float> values(kCases);
     for (int i = 0; i < kCases; ++i) {
         // Long enough that no case ends while the benchmark runs.
-        Kestrune::Tween::DoFloat(0.0f, 1.0f, 1e9f, [&values, i](float v) { values[i] = v; })
-            ->SetEasing(Kestrune::Ease::Type::QuadOut);
+        Kestrune::Tween::DoFloat(0.0f, 1.0f, 1e9f, [&values, i](float v) {
+            values[i] = v;
+        })->SetEasing(Kestrune::Ease::Type::QuadOut);
     }
     for (auto _ : state) {
         engine::Engine::Step(kFrame);
@@ -88,8 +89,8 @@ public:
         const double tweens = perIteration_["BM_FrameLoopWith300Tweens"];
         const double plain = perIteration_["BM_PlainLoop300"];
         if (plain > 0.0 && tweens > 0.0)
-            std::printf("tween step per case: %.2f ns, plain loop: %.2f ns, ratio %.2f\n", (tweens - idle) / kCases,
-                        plain / kCases, (tweens - idle) / plain);
+            std::printf("tween step per case: %.2f ns, plain loop: %.2f ns, ratio %.2f\n",
+                        (tweens - idle) / kCases, plain / kCases, (tweens - idle) / plain);
     }
 
 private:

@@ -11,8 +11,8 @@ public:
     template <class TCamera>
     explicit CameraCorners(const TCamera& camera) {
         const engine::Vector3 low = camera.ScreenToWorldPoint(engine::Vector3(0, 0, 0));
-        const engine::Vector3 high = camera.ScreenToWorldPoint(
-            engine::Vector3(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0));
+        const engine::Vector3 high = camera.ScreenToWorldPoint(engine::Vector3(
+            static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0));
         left = low.x;
         bottom = low.y;
         right = high.x;

@@ -17,7 +17,8 @@ Vector3 CoreExtensions::GetRandomPositionAroundObject(const Vector3& position, f
     return {position.x + radius * std::cos(angle), position.y, position.z + radius * std::sin(angle)};
 }
 
-Vector3 CoreExtensions::GetRandomPositionAroundObject(const Vector3& position, float minRadius, float maxRadius) {
+Vector3 CoreExtensions::GetRandomPositionAroundObject(const Vector3& position, float minRadius,
+                                                      float maxRadius) {
     return GetRandomPositionAroundObject(position, engine::Random::Range(minRadius, maxRadius));
 }
 

@@ -63,7 +63,9 @@ public:
 
     // Colours.
     static Color SetAlpha(Color color, float aValue) { return color.a = aValue, color; }
-    static Color SetAlpha(Color color, int aValue) { return color.a = static_cast<float>(aValue) / 255.0f, color; }
+    static Color SetAlpha(Color color, int aValue) {
+        return color.a = static_cast<float>(aValue) / 255.0f, color;
+    }
     static Color SetAlpha(Color color, uint8_t aValue) {
         return color.a = static_cast<float>(aValue) / 255.0f, color;
     }
@@ -182,18 +184,21 @@ public:
     }
     template <class T, class F>
     static std::vector<T> Sort(std::vector<T> array, F sortFun) {
-        std::stable_sort(array.begin(), array.end(), [&](const T& a, const T& b) { return sortFun(a) < sortFun(b); });
+        std::stable_sort(array.begin(), array.end(),
+                         [&](const T& a, const T& b) { return sortFun(a) < sortFun(b); });
         return array;
     }
     template <class T, class F>
     static std::vector<T> SortRevese(std::vector<T> array, F sortFun) {
-        std::stable_sort(array.begin(), array.end(), [&](const T& a, const T& b) { return sortFun(b) < sortFun(a); });
+        std::stable_sort(array.begin(), array.end(),
+                         [&](const T& a, const T& b) { return sortFun(b) < sortFun(a); });
         return array;
     }
     // Throws std::out_of_range when the range leaves the source.
     template <class T>
     static std::vector<T> SubArray(const std::vector<T>& data, int index, int length) {
-        if (index < 0 || length < 0 || static_cast<std::size_t>(index) + static_cast<std::size_t>(length) > data.size())
+        if (index < 0 || length < 0 ||
+            static_cast<std::size_t>(index) + static_cast<std::size_t>(length) > data.size())
             throw std::out_of_range("SubArray: range outside the source");
         return std::vector<T>(data.begin() + index, data.begin() + index + length);
     }
@@ -226,7 +231,9 @@ public:
 
     // Numbers and texts.
     // +1 when a uniform [0, 1] draw times value is below 0.5, else -1: a sign, not value with a sign.
-    static int SetRandomSign(int value) { return engine::Random::value() * static_cast<float>(value) < 0.5f ? 1 : -1; }
+    static int SetRandomSign(int value) {
+        return engine::Random::value() * static_cast<float>(value) < 0.5f ? 1 : -1;
+    }
     static float SetRandomSign(float value) { return engine::Random::value() * value < 0.5f ? 1.0f : -1.0f; }
     static double SetRandomSign(double value) {
         return static_cast<double>(engine::Random::value()) * value < 0.5 ? 1.0 : -1.0;
@@ -244,7 +251,9 @@ public:
             return engine::Random::Range(duoFloat.firstValue, duoFloat.secondValue);
         }
         // The second value is excluded.
-        static int Range(const DuoInt& duoInt) { return engine::Random::Range(duoInt.firstValue, duoInt.secondValue); }
+        static int Range(const DuoInt& duoInt) {
+            return engine::Random::Range(duoInt.firstValue, duoInt.secondValue);
+        }
         static bool TrueFalse() { return engine::Random::Range(0, 2) == 0; }
     };
 };

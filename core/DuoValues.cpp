@@ -27,10 +27,13 @@ std::string FormatValue(T value) {
 }
 
 std::string FormatVector(const engine::Vector3& v) {
-    return std::string(OPEN) + FormatValue(v.x) + SEPARATOR + FormatValue(v.y) + SEPARATOR + FormatValue(v.z) + CLOSE;
+    return std::string(OPEN) + FormatValue(v.x) + SEPARATOR + FormatValue(v.y) + SEPARATOR +
+           FormatValue(v.z) + CLOSE;
 }
 
-int WrapNegate(int value) { return static_cast<int>(0u - static_cast<uint32_t>(value)); }
+int WrapNegate(int value) {
+    return static_cast<int>(0u - static_cast<uint32_t>(value));
+}
 
 int DivideInt(int a, int b) {
     if (b == -1) return WrapNegate(a);  // INT_MIN / -1 would trap
@@ -60,7 +63,9 @@ DuoInt operator/(const DuoInt& a, const DuoInt& b) {
     return {DivideInt(a.firstValue, b.firstValue), DivideInt(a.secondValue, b.secondValue)};
 }
 
-float DuoFloat::Random() const { return engine::Random::Range(firstValue, secondValue); }
+float DuoFloat::Random() const {
+    return engine::Random::Range(firstValue, secondValue);
+}
 
 std::string DuoFloat::ToString() const {
     return std::string(OPEN) + FormatValue(firstValue) + SEPARATOR + FormatValue(secondValue) + CLOSE;
@@ -87,7 +92,8 @@ DuoDouble operator/(const DuoDouble& a, const DuoDouble& b) {
 }
 
 engine::Vector3 DuoVector3::Random() const {
-    return {engine::Random::Range(firstValue.x, secondValue.x), engine::Random::Range(firstValue.y, secondValue.y),
+    return {engine::Random::Range(firstValue.x, secondValue.x),
+            engine::Random::Range(firstValue.y, secondValue.y),
             engine::Random::Range(firstValue.z, secondValue.z)};
 }
 

@@ -82,7 +82,8 @@ struct DuoVector3 {
     std::string ToString() const;
 
     friend DuoVector3 operator*(const DuoVector3& a, const DuoVector3& b) {
-        return {engine::Vector3::Scale(a.firstValue, b.firstValue), engine::Vector3::Scale(a.secondValue, b.secondValue)};
+        return {engine::Vector3::Scale(a.firstValue, b.firstValue),
+                engine::Vector3::Scale(a.secondValue, b.secondValue)};
     }
     friend DuoVector3 operator/(const DuoVector3& a, const DuoVector3& b);
 };

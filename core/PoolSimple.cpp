@@ -4,8 +4,8 @@
 
 namespace Kestrune {
 
-PoolSimple::PoolSimple(std::string name_, const engine::Template* objectToPool_, int poolSize_, bool willGrow_,
-                       engine::Transform* objectsContainer_)
+PoolSimple::PoolSimple(std::string name_, const engine::Template* objectToPool_, int poolSize_,
+                       bool willGrow_, engine::Transform* objectsContainer_)
     : name(std::move(name_)),
       objectToPool(objectToPool_),
       poolSize(poolSize_),
@@ -21,7 +21,8 @@ void PoolSimple::InitializePool() {
         engine::GameObject& instance = engine::Instantiate(*objectToPool);
         instance.SetActive(false);
         pooledObjects.emplace_back(&instance);
-        if (engine::Transform* container = objectsContainer.get()) instance.transform().SetParent(container, true);
+        if (engine::Transform* container = objectsContainer.get())
+            instance.transform().SetParent(container, true);
         InitPooledObject(instance);
     }
 }
@@ -49,8 +50,8 @@ int PoolSimple::GetPooledObjectIndex(bool checkTypeActiveSelf) {
     return -1;
 }
 
-engine::GameObject* PoolSimple::GetPooledObject(bool checkTypeActiveSelf, bool activateObject, bool setPosition,
-                                                const engine::Vector3& position) {
+engine::GameObject* PoolSimple::GetPooledObject(bool checkTypeActiveSelf, bool activateObject,
+                                                bool setPosition, const engine::Vector3& position) {
     const int index = GetPooledObjectIndex(checkTypeActiveSelf);
     if (index < 0) return nullptr;
     engine::GameObject* instance = pooledObjects[index].get();
@@ -68,7 +69,8 @@ engine::GameObject* PoolSimple::GetPooledObject(const engine::Vector3& position,
 engine::GameObject* PoolSimple::GetHierarchyPooledObject(bool activateObject) {
     return GetPooledObject(false, activateObject, false, engine::Vector3::zero);
 }
-engine::GameObject* PoolSimple::GetHierarchyPooledObject(const engine::Vector3& position, bool activateObject) {
+engine::GameObject* PoolSimple::GetHierarchyPooledObject(const engine::Vector3& position,
+                                                         bool activateObject) {
     return GetPooledObject(false, activateObject, true, position);
 }
 

@@ -12,8 +12,8 @@ class PoolSimpleComponent : public PoolSimple {
 public:
     PoolSimpleComponent() = default;
     // Fills itself here: the base constructor could not reach this class's InitPooledObject.
-    PoolSimpleComponent(std::string name_, const engine::Template* objectToPool_, int poolSize_, bool willGrow_,
-                        engine::Transform* objectsContainer_ = nullptr) {
+    PoolSimpleComponent(std::string name_, const engine::Template* objectToPool_, int poolSize_,
+                        bool willGrow_, engine::Transform* objectsContainer_ = nullptr) {
         name = std::move(name_);
         objectToPool = objectToPool_;
         poolSize = poolSize_;

@@ -11,7 +11,9 @@ public:
     // 32-bit wrap-around.
     int Value() const;
     std::string ToString() const;
-    friend SafeInt operator+(const SafeInt& f1, const SafeInt& f2) { return SafeInt(f1.Value() + f2.Value()); }
+    friend SafeInt operator+(const SafeInt& f1, const SafeInt& f2) {
+        return SafeInt(f1.Value() + f2.Value());
+    }
 
 private:
     int value;

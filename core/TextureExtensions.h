@@ -16,7 +16,8 @@ public:
         const int half = radius / 2;
         for (int px = x - half; px < x + half; ++px) {
             for (int py = y - half; py < y + half; ++py) {
-                if (px >= 0 && py >= 0 && px < texture.width() && py < texture.height()) texture.SetPixel(px, py, color);
+                if (px >= 0 && py >= 0 && px < texture.width() && py < texture.height())
+                    texture.SetPixel(px, py, color);
             }
         }
     }

@@ -17,7 +17,9 @@ TimeUtils::DateTime TimeUtils::LocalNow() {
     return DateTime(duration_cast<microseconds>(now.time_since_epoch()) + offset);
 }
 
-double TimeUtils::GetCurrentUnixTimestamp() { return GetUnixTimestampFromDateTime(LocalNow()); }
+double TimeUtils::GetCurrentUnixTimestamp() {
+    return GetUnixTimestampFromDateTime(LocalNow());
+}
 
 double TimeUtils::GetCurrentDayUnixTimestamp() {
     const DateTime now = LocalNow();
@@ -26,7 +28,8 @@ double TimeUtils::GetCurrentDayUnixTimestamp() {
     return GetUnixTimestampFromDateTime(now - sinceMidnight);
 }
 
-double TimeUtils::GetCurrentUnixTimestampWithExtraTime(int weeks, int days, int hours, int minutes, int seconds) {
+double TimeUtils::GetCurrentUnixTimestampWithExtraTime(int weeks, int days, int hours, int minutes,
+                                                       int seconds) {
     const auto extra = std::chrono::days(weeks * 7) + std::chrono::days(days) + std::chrono::hours(hours) +
                        std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
     return GetUnixTimestampFromDateTime(LocalNow() + extra);

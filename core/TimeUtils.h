@@ -15,8 +15,8 @@ public:
     static double GetCurrentUnixTimestamp();
     // The start of the current local day (the fraction of the current second stays).
     static double GetCurrentDayUnixTimestamp();
-    static double GetCurrentUnixTimestampWithExtraTime(int weeks = 0, int days = 0, int hours = 0, int minutes = 0,
-                                                       int seconds = 0);
+    static double GetCurrentUnixTimestampWithExtraTime(int weeks = 0, int days = 0, int hours = 0,
+                                                       int minutes = 0, int seconds = 0);
     // No time-zone conversion: the target's own epoch is subtracted.
     template <class Duration>
     static double GetUnixTimestampFromDateTime(std::chrono::local_time<Duration> target) {

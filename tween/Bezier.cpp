@@ -14,7 +14,8 @@ Vector3 Bezier::EvaluateQuadratic(const Vector3& a, const Vector3& b, const Vect
     return Vector3::LerpUnclamped(Vector3::LerpUnclamped(a, b, t), Vector3::LerpUnclamped(b, c, t), t);
 }
 
-Vector3 Bezier::EvaluateCubic(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float t) {
+Vector3 Bezier::EvaluateCubic(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                              float t) {
     t = engine::Mathf::Clamp01(t);
     return Vector3::LerpUnclamped(EvaluateQuadratic(a, b, c, t), EvaluateQuadratic(b, c, d, t), t);
 }
@@ -53,7 +54,8 @@ TweenCaseBezierTransfomPosition::TweenCaseBezierTransfomPosition(engine::Transfo
 
 void TweenCaseBezierTransfomPosition::Invoke(float) {
     if (engine::Transform* t = tweenObject.get())
-        t->SetPosition(Bezier::EvaluateCubic(startValue, keyPoint1, keyPoint2, resultValue, Interpolate(state)));
+        t->SetPosition(
+            Bezier::EvaluateCubic(startValue, keyPoint1, keyPoint2, resultValue, Interpolate(state)));
 }
 
 void TweenCaseBezierTransfomPosition::DefaultComplete() {
@@ -69,14 +71,16 @@ TweenCaseBezierTransfomFollow::TweenCaseBezierTransfomFollow(engine::Transform& 
       upOffset(upOffset_),
       rightOffset(rightOffset_) {
     parentObject = &fromTransform_.gameObject();
-    Bezier::PlaceKeyPoints(startPosition, toTransform_.position(), upOffset, rightOffset, keyPoint1, keyPoint2);
+    Bezier::PlaceKeyPoints(startPosition, toTransform_.position(), upOffset, rightOffset, keyPoint1,
+                           keyPoint2);
 }
 
 void TweenCaseBezierTransfomFollow::Invoke(float) {
     engine::Transform* from = fromTransform.get();
     engine::Transform* to = toTransform.get();
     if (!from || !to) return;
-    from->SetPosition(Bezier::EvaluateCubic(startPosition, keyPoint1, keyPoint2, to->position(), Interpolate(state)));
+    from->SetPosition(
+        Bezier::EvaluateCubic(startPosition, keyPoint1, keyPoint2, to->position(), Interpolate(state)));
 }
 
 void TweenCaseBezierTransfomFollow::DefaultComplete() {

@@ -13,11 +13,11 @@ public:
     // t is clamped to 0..1.
     static engine::Vector3 EvaluateQuadratic(const engine::Vector3& a, const engine::Vector3& b,
                                              const engine::Vector3& c, float t);
-    static engine::Vector3 EvaluateCubic(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c,
-                                         const engine::Vector3& d, float t);
+    static engine::Vector3 EvaluateCubic(const engine::Vector3& a, const engine::Vector3& b,
+                                         const engine::Vector3& c, const engine::Vector3& d, float t);
     // The mean of the chord and the control polygon's length.
-    static float AproximateLength(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
-                                  const engine::Vector3& p3);
+    static float AproximateLength(const engine::Vector3& p0, const engine::Vector3& p1,
+                                  const engine::Vector3& p2, const engine::Vector3& p3);
     // The same for the first four points; fewer than four give 0.
     static float AproximateLength(const std::vector<engine::Vector3>& points);
 
@@ -43,8 +43,8 @@ public:
 // Flies an object to another, moving one: only the end point follows it.
 class TweenCaseBezierTransfomFollow final : public TweenCase {
 public:
-    TweenCaseBezierTransfomFollow(engine::Transform& fromTransform_, engine::Transform& toTransform_, float upOffset_,
-                                  float rightOffset_);
+    TweenCaseBezierTransfomFollow(engine::Transform& fromTransform_, engine::Transform& toTransform_,
+                                  float upOffset_, float rightOffset_);
     engine::Vector3 startPosition;
     engine::Ref<engine::Transform> fromTransform;
     engine::Ref<engine::Transform> toTransform;

@@ -21,7 +21,9 @@ private:
     Formula formula_;
 };
 
-float BackShape(float f) { return f * f * f - f * std::sin(f * Ease::PI); }
+float BackShape(float f) {
+    return f * f * f - f * std::sin(f * Ease::PI);
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ float Ease::BounceEaseOut(float p) {
     return 54.0f / 5.0f * p * p - 513.0f / 25.0f * p + 268.0f / 25.0f;
 }
 
-float Ease::BounceEaseIn(float p) { return 1.0f - BounceEaseOut(1.0f - p); }
+float Ease::BounceEaseIn(float p) {
+    return 1.0f - BounceEaseOut(1.0f - p);
+}
 
 float Ease::BounceEaseInOut(float p) {
     if (p < 0.5f) return 0.5f * BounceEaseIn(p * 2.0f);

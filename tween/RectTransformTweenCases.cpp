@@ -5,14 +5,16 @@
 
 namespace Kestrune {
 
-TweenCaseRectTransformShake::TweenCaseRectTransformShake(engine::RectTransform& tweenObject_, float magnitude_)
+TweenCaseRectTransformShake::TweenCaseRectTransformShake(engine::RectTransform& tweenObject_,
+                                                         float magnitude_)
     : tweenObject(tweenObject_), startPosition(tweenObject_.anchoredPosition()), magnitude(magnitude_) {
     parentObject = &tweenObject_.gameObject();
 }
 
 void TweenCaseRectTransformShake::Invoke(float) {
     if (engine::RectTransform* t = tweenObject.get())
-        t->SetAnchoredPosition(startPosition + engine::Random::insideUnitCircle() * (magnitude * Interpolate(state)));
+        t->SetAnchoredPosition(startPosition +
+                               engine::Random::insideUnitCircle() * (magnitude * Interpolate(state)));
 }
 
 void TweenCaseRectTransformShake::DefaultComplete() {

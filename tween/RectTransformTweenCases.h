@@ -14,7 +14,9 @@ using engine::Vector3;
 
 // x and y are used; z reads as 0.
 struct AnchoredPosition {
-    static Vector3 Get(const RectTransform& t) { return Vector3(t.anchoredPosition().x, t.anchoredPosition().y, 0.0f); }
+    static Vector3 Get(const RectTransform& t) {
+        return Vector3(t.anchoredPosition().x, t.anchoredPosition().y, 0.0f);
+    }
     static void Set(RectTransform& t, const Vector3& v) { t.SetAnchoredPosition(Vector2(v.x, v.y)); }
 };
 template <int Axis>

@@ -40,7 +40,8 @@ void TweenCaseTransfomPositionXZ::DefaultComplete() {
     t->SetPosition(Vector3(resultValueX, t->position().y, resultValueZ));
 }
 
-TweenCaseTransfomPushScale::TweenCaseTransfomPushScale(Transform& tweenObject_, const Vector3& firstScaleValue_,
+TweenCaseTransfomPushScale::TweenCaseTransfomPushScale(Transform& tweenObject_,
+                                                       const Vector3& firstScaleValue_,
                                                        const Vector3& secondScaleValue_, float firstTime_,
                                                        float secondTime_, Ease::Type firstScaleEasing_,
                                                        Ease::Type secondScaleEasing_)
@@ -60,10 +61,12 @@ void TweenCaseTransfomPushScale::Invoke(float) {
     if (!t) return;
     relativeState = delay * state;
     if (relativeState <= firstTime) {
-        const float e = Ease::Interpolate(Mathf::InverseLerp(0.0f, firstTime, relativeState), firstScaleEasing);
+        const float e =
+            Ease::Interpolate(Mathf::InverseLerp(0.0f, firstTime, relativeState), firstScaleEasing);
         t->SetLocalScale(Vector3::LerpUnclamped(startValue, firstScaleValue, e));
     } else {
-        const float e = Ease::Interpolate(Mathf::InverseLerp(firstTime, delay, relativeState), secondScaleEasing);
+        const float e =
+            Ease::Interpolate(Mathf::InverseLerp(firstTime, delay, relativeState), secondScaleEasing);
         t->SetLocalScale(Vector3::LerpUnclamped(firstScaleValue, secondScaleValue, e));
     }
 }
@@ -197,7 +200,8 @@ void TweenCaseTransfomShake::DefaultComplete() {
 namespace {
 // A facing direction that a look rotation can use: not zero and not along world up.
 bool CanFace(const Vector3& direction) {
-    return direction.sqrMagnitude() > 1e-10f && Vector3::Cross(Vector3::up, direction).sqrMagnitude() > 1e-10f;
+    return direction.sqrMagnitude() > 1e-10f &&
+           Vector3::Cross(Vector3::up, direction).sqrMagnitude() > 1e-10f;
 }
 }  // namespace
 
@@ -220,7 +224,8 @@ void TweenCaseTransfomLookAt::DefaultComplete() {
     if (t && CanFace(resultValue - t->position())) t->LookAt(resultValue, Vector3::up);
 }
 
-TweenCaseTransfomLookAt2D::TweenCaseTransfomLookAt2D(Transform& tweenObject_, const Vector3& point, LookAtType type_)
+TweenCaseTransfomLookAt2D::TweenCaseTransfomLookAt2D(Transform& tweenObject_, const Vector3& point,
+                                                     LookAtType type_)
     : TweenCaseFunction(&tweenObject_, point), type(type_) {
     startValue = tweenObject_.eulerAngles();
     parentObject = &tweenObject_.gameObject();
@@ -231,7 +236,8 @@ TweenCaseTransfomLookAt2D::TweenCaseTransfomLookAt2D(Transform& tweenObject_, co
 
 void TweenCaseTransfomLookAt2D::Invoke(float) {
     if (Transform* t = tweenObject.get())
-        t->SetRotation(Quaternion::Euler(0.0f, 0.0f, startValue.z + (rotationZ - startValue.z) * Interpolate(state)));
+        t->SetRotation(
+            Quaternion::Euler(0.0f, 0.0f, startValue.z + (rotationZ - startValue.z) * Interpolate(state)));
 }
 
 void TweenCaseTransfomLookAt2D::DefaultComplete() {

@@ -51,8 +51,9 @@ public:
 // Endless uniform scale between two values: up with the case's easing, down with the negative one.
 class TweenCaseTransfomPingPongScale final : public TweenCase {
 public:
-    TweenCaseTransfomPingPongScale(engine::Transform& tweenObject_, float minValue_, float maxValue_, float duration_,
-                                   Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing);
+    TweenCaseTransfomPingPongScale(engine::Transform& tweenObject_, float minValue_, float maxValue_,
+                                   float duration_, Ease::Type positiveScaleEasing,
+                                   Ease::Type negativeScaleEasing);
     engine::Ref<engine::Transform> tweenObject;
     float minValue;
     float maxValue;
@@ -131,7 +132,8 @@ public:
 class TweenCaseTransfomLookAt2D final : public TweenCaseFunction<engine::Transform, engine::Vector3> {
 public:
     enum class LookAtType : int32_t { Up = 0, Right = 1, Forward = 2 };
-    TweenCaseTransfomLookAt2D(engine::Transform& tweenObject_, const engine::Vector3& point, LookAtType type_);
+    TweenCaseTransfomLookAt2D(engine::Transform& tweenObject_, const engine::Vector3& point,
+                              LookAtType type_);
     LookAtType type;
     float rotationZ = 0.0f;
 
@@ -143,7 +145,8 @@ public:
 // Spins about the object's own axes by degrees per second of scaled frame time, for as long as it runs.
 class TweenCaseTransfomRotateConstant final : public TweenCase {
 public:
-    TweenCaseTransfomRotateConstant(engine::Transform& objectTransform_, const engine::Vector3& rotationVector_);
+    TweenCaseTransfomRotateConstant(engine::Transform& objectTransform_,
+                                    const engine::Vector3& rotationVector_);
     engine::Ref<engine::Transform> objectTransform;
     engine::Vector3 rotationVector;
 

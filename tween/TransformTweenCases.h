@@ -81,15 +81,18 @@ class TweenCaseTransfomPosition final
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomPositionX final : public TweenCaseTransformProperty<float, transform_property::PositionAxis<0>> {
+class TweenCaseTransfomPositionX final
+    : public TweenCaseTransformProperty<float, transform_property::PositionAxis<0>> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomPositionY final : public TweenCaseTransformProperty<float, transform_property::PositionAxis<1>> {
+class TweenCaseTransfomPositionY final
+    : public TweenCaseTransformProperty<float, transform_property::PositionAxis<1>> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomPositionZ final : public TweenCaseTransformProperty<float, transform_property::PositionAxis<2>> {
+class TweenCaseTransfomPositionZ final
+    : public TweenCaseTransformProperty<float, transform_property::PositionAxis<2>> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
@@ -113,19 +116,23 @@ class TweenCaseTransfomLocalPositionZ final
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomScale final : public TweenCaseTransformProperty<engine::Vector3, transform_property::Scale> {
+class TweenCaseTransfomScale final
+    : public TweenCaseTransformProperty<engine::Vector3, transform_property::Scale> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomScaleX final : public TweenCaseTransformProperty<float, transform_property::ScaleAxis<0>> {
+class TweenCaseTransfomScaleX final
+    : public TweenCaseTransformProperty<float, transform_property::ScaleAxis<0>> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomScaleY final : public TweenCaseTransformProperty<float, transform_property::ScaleAxis<1>> {
+class TweenCaseTransfomScaleY final
+    : public TweenCaseTransformProperty<float, transform_property::ScaleAxis<1>> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };
-class TweenCaseTransfomScaleZ final : public TweenCaseTransformProperty<float, transform_property::ScaleAxis<2>> {
+class TweenCaseTransfomScaleZ final
+    : public TweenCaseTransformProperty<float, transform_property::ScaleAxis<2>> {
 public:
     using TweenCaseProperty::TweenCaseProperty;
 };

@@ -46,7 +46,8 @@ const char* Tween::ArrayName(TweenType tweenType) {
     return "unknown";
 }
 
-void Tween::Init(int tweensUpdateCount, int tweensFixedStepCount, int tweensLateFrameCount, bool systemLogs_) {
+void Tween::Init(int tweensUpdateCount, int tweensFixedStepCount, int tweensLateFrameCount,
+                 bool systemLogs_) {
     systemLogs = systemLogs_;
     const int capacities[3] = {std::max(0, tweensUpdateCount), std::max(0, tweensFixedStepCount),
                                std::max(0, tweensLateFrameCount)};
@@ -98,8 +99,8 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, TweenType tweenTyp
     if (!holder) return;
     if (holder->tweensCount >= static_cast<int>(holder->tweens.size())) {
         holder->tweens.resize(holder->tweens.size() + GROWTH);
-        engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ", holder->tweens.size(),
-                                  " slots");
+        engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ",
+                                  holder->tweens.size(), " slots");
     }
     if (holder->requiresActiveReorganization) Reorganize(*holder);
 
@@ -110,7 +111,8 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, TweenType tweenTyp
     holder->tweensCount += 1;
     holder->hasActiveTweens = true;
 
-    if (isActiveTweenCaseCollectionEnabled && activeTweenCaseCollection) activeTweenCaseCollection->AddTween(tween);
+    if (isActiveTweenCaseCollectionEnabled && activeTweenCaseCollection)
+        activeTweenCaseCollection->AddTween(tween);
 }
 
 void Tween::MarkForKilling(TweenCase& tween) {
@@ -124,7 +126,8 @@ void Tween::RemoveActiveTween(TweenCase& tween) {
     const int id = tween.activeId;
     // Only the slot that really holds this case is emptied: a case killed before it was ever held, or
     // already removed, leaves the array alone.
-    if (!holder || id < 0 || id >= static_cast<int>(holder->tweens.size()) || holder->tweens[id].get() != &tween)
+    if (!holder || id < 0 || id >= static_cast<int>(holder->tweens.size()) ||
+        holder->tweens[id].get() != &tween)
         return;
     tween.activeId = -1;
     holder->requiresActiveReorganization = true;
@@ -160,9 +163,15 @@ void Tween::Reorganize(TweensHolder& holder) {
     holder.requiresActiveReorganization = false;
 }
 
-void Tween::ReorganizeUpdateActiveTweens() { Reorganize(Holder(TweenType::PerFrame)); }
-void Tween::ReorganizeFixedActiveTweens() { Reorganize(Holder(TweenType::FixedStep)); }
-void Tween::ReorganizeLateActiveTweens() { Reorganize(Holder(TweenType::LateFrame)); }
+void Tween::ReorganizeUpdateActiveTweens() {
+    Reorganize(Holder(TweenType::PerFrame));
+}
+void Tween::ReorganizeFixedActiveTweens() {
+    Reorganize(Holder(TweenType::FixedStep));
+}
+void Tween::ReorganizeLateActiveTweens() {
+    Reorganize(Holder(TweenType::LateFrame));
+}
 
 void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta) {
     TweensHolder& holder = *FindHolder(tweenType);
@@ -270,7 +279,8 @@ std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOf
 }
 
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
-                                          TweenFloatCallback callback, bool unscaledTime, TweenType tweenType) {
+                                          TweenFloatCallback callback, bool unscaledTime,
+                                          TweenType tweenType) {
     auto tween = std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback));
     tween->SetTime(time);
     tween->SetType(tweenType);

@@ -31,7 +31,8 @@ public:
     static void MarkForKilling(TweenCase& tween);
 
     // A delay of 0 or less calls back at once and returns no case.
-    static std::shared_ptr<TweenCase> DelayedCall(float delay, TweenCallback callback, bool unscaledTime = false,
+    static std::shared_ptr<TweenCase> DelayedCall(float delay, TweenCallback callback,
+                                                  bool unscaledTime = false,
                                                   TweenType tweenType = TweenType::PerFrame);
     static std::shared_ptr<TweenCase> NextFrame(TweenCallback callback, int framesOffset = 1,
                                                 bool unscaledTime = false,
@@ -39,10 +40,12 @@ public:
     static std::shared_ptr<TweenCase> DoFloat(float startValue, float resultValue, float time,
                                               TweenFloatCallback callback, bool unscaledTime = false,
                                               TweenType tweenType = TweenType::PerFrame);
-    static std::shared_ptr<TweenCase> DoColor(const engine::Color& startValue, const engine::Color& resultValue,
-                                              float time, TweenColorCallback callback, bool unscaledTime = false,
+    static std::shared_ptr<TweenCase> DoColor(const engine::Color& startValue,
+                                              const engine::Color& resultValue, float time,
+                                              TweenColorCallback callback, bool unscaledTime = false,
                                               TweenType tweenType = TweenType::PerFrame);
-    static std::shared_ptr<TweenCase> DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime = false,
+    static std::shared_ptr<TweenCase> DoWaitForCondition(TweenConditionCallback callback,
+                                                         bool unscaledTime = false,
                                                          TweenType tweenType = TweenType::PerFrame);
 
     static void Pause(TweenType tweenType);
@@ -60,9 +63,15 @@ public:
     static void StopCustomRoutine(const engine::RoutineHandle& handle);
 
     // The arrays, holes included, and the pass counters.
-    static const std::vector<std::shared_ptr<TweenCase>>& UpdateTweens() { return Holder(TweenType::PerFrame).tweens; }
-    static const std::vector<std::shared_ptr<TweenCase>>& FixedTweens() { return Holder(TweenType::FixedStep).tweens; }
-    static const std::vector<std::shared_ptr<TweenCase>>& LateTweens() { return Holder(TweenType::LateFrame).tweens; }
+    static const std::vector<std::shared_ptr<TweenCase>>& UpdateTweens() {
+        return Holder(TweenType::PerFrame).tweens;
+    }
+    static const std::vector<std::shared_ptr<TweenCase>>& FixedTweens() {
+        return Holder(TweenType::FixedStep).tweens;
+    }
+    static const std::vector<std::shared_ptr<TweenCase>>& LateTweens() {
+        return Holder(TweenType::LateFrame).tweens;
+    }
     static int UpdateFramesCount() { return Holder(TweenType::PerFrame).framesCount; }
     static int FixedStepFramesCount() { return Holder(TweenType::FixedStep).framesCount; }
     static int LateFramesCount() { return Holder(TweenType::LateFrame).framesCount; }

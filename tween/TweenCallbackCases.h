@@ -52,7 +52,8 @@ public:
 
 class TweenCaseColor final : public TweenCase {
 public:
-    TweenCaseColor(const engine::Color& startValue_, const engine::Color& resultValue_, TweenColorCallback callback_)
+    TweenCaseColor(const engine::Color& startValue_, const engine::Color& resultValue_,
+                   TweenColorCallback callback_)
         : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {}
     engine::Color startValue;
     engine::Color resultValue;

@@ -9,7 +9,9 @@
 
 namespace Kestrune {
 
-inline float TweenLerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float TweenLerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // Computed in float and truncated toward zero, as font sizes are.
 inline int TweenLerp(int a, int b, float t) {
     return static_cast<int>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
@@ -41,7 +43,8 @@ public:
     bool Validate() override { return this->tweenObject.alive(); }
     void Invoke(float) override {
         if (TTarget* target = this->tweenObject.get())
-            Property::Set(*target, TweenLerp(this->startValue, this->resultValue, this->Interpolate(this->state)));
+            Property::Set(*target,
+                          TweenLerp(this->startValue, this->resultValue, this->Interpolate(this->state)));
     }
     void DefaultComplete() override {
         if (TTarget* target = this->tweenObject.get()) Property::Set(*target, this->resultValue);

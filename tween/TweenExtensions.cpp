@@ -60,20 +60,24 @@ Case TweenExtensions::DORotate(Transform& t, const Quaternion& v, float time, bo
 Case TweenExtensions::DORotate(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomRotateAngle>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOLocalRotate(Transform& t, const Quaternion& v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOLocalRotate(Transform& t, const Quaternion& v, float time, bool unscaled,
+                                    TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomLocalRotate>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOLocalRotate(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOLocalRotate(Transform& t, const Vector3& v, float time, bool unscaled,
+                                    TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomLocalRotateAngle>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DORotateConstant(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DORotateConstant(Transform& t, const Vector3& v, float time, bool unscaled,
+                                       TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomRotateConstant>(t, v), time, unscaled, type);
 }
 Case TweenExtensions::DOLookAt(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomLookAt>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOLookAt2D(Transform& t, const Vector3& v, TweenCaseTransfomLookAt2D::LookAtType lookType,
-                                 float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOLookAt2D(Transform& t, const Vector3& v,
+                                 TweenCaseTransfomLookAt2D::LookAtType lookType, float time, bool unscaled,
+                                 TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomLookAt2D>(t, v, lookType), time, unscaled, type);
 }
 
@@ -95,24 +99,26 @@ Case TweenExtensions::DOScaleZ(Transform& t, float v, float time, bool unscaled,
 Case TweenExtensions::DOPushScale(Transform& t, const Vector3& firstScale, const Vector3& secondScale,
                                   float firstScaleTime, float secondScaleTime, Ease::Type firstScaleEasing,
                                   Ease::Type secondScaleEasing, bool unscaled, TweenType type) {
-    auto tweenCase = std::make_shared<TweenCaseTransfomPushScale>(t, firstScale, secondScale, firstScaleTime,
-                                                                  secondScaleTime, firstScaleEasing, secondScaleEasing);
+    auto tweenCase = std::make_shared<TweenCaseTransfomPushScale>(
+        t, firstScale, secondScale, firstScaleTime, secondScaleTime, firstScaleEasing, secondScaleEasing);
     return Start(tweenCase, firstScaleTime + secondScaleTime, unscaled, type);
 }
 Case TweenExtensions::DOPushScale(Transform& t, float firstScale, float secondScale, float firstScaleTime,
-                                  float secondScaleTime, Ease::Type firstScaleEasing, Ease::Type secondScaleEasing,
-                                  bool unscaled, TweenType type) {
-    return DOPushScale(t, Vector3(firstScale, firstScale, firstScale), Vector3(secondScale, secondScale, secondScale),
-                       firstScaleTime, secondScaleTime, firstScaleEasing, secondScaleEasing, unscaled, type);
+                                  float secondScaleTime, Ease::Type firstScaleEasing,
+                                  Ease::Type secondScaleEasing, bool unscaled, TweenType type) {
+    return DOPushScale(t, Vector3(firstScale, firstScale, firstScale),
+                       Vector3(secondScale, secondScale, secondScale), firstScaleTime, secondScaleTime,
+                       firstScaleEasing, secondScaleEasing, unscaled, type);
 }
 Case TweenExtensions::DOPingPongScale(Transform& t, float minValue, float maxValue, float time,
                                       Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing,
                                       bool unscaled) {
-    auto tweenCase = std::make_shared<TweenCaseTransfomPingPongScale>(t, minValue, maxValue, time,
-                                                                      positiveScaleEasing, negativeScaleEasing);
+    auto tweenCase = std::make_shared<TweenCaseTransfomPingPongScale>(
+        t, minValue, maxValue, time, positiveScaleEasing, negativeScaleEasing);
     return Start(tweenCase, FOREVER, unscaled, TweenType::PerFrame);
 }
-Case TweenExtensions::DoPath(Transform& t, std::vector<Vector3> path, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DoPath(Transform& t, std::vector<Vector3> path, float time, bool unscaled,
+                             TweenType type) {
     auto tweenCase = std::make_shared<TweenCaseTransfomDoPath>(t, std::move(path));
     if (tweenCase->path.empty()) {
         engine::Debug::LogError("TweenExtensions: DoPath on '", t.gameObject().name(),
@@ -122,33 +128,35 @@ Case TweenExtensions::DoPath(Transform& t, std::vector<Vector3> path, float time
     }
     return Start(tweenCase, time, unscaled, type);
 }
-Case TweenExtensions::DoFollow(Transform& t, Transform& target, float speed, float minimumDistance, bool unscaled,
-                               TweenType type) {
-    return Start(std::make_shared<TweenCaseTransfomFollow>(t, target, speed, minimumDistance), FOREVER, unscaled,
-                 type);
+Case TweenExtensions::DoFollow(Transform& t, Transform& target, float speed, float minimumDistance,
+                               bool unscaled, TweenType type) {
+    return Start(std::make_shared<TweenCaseTransfomFollow>(t, target, speed, minimumDistance), FOREVER,
+                 unscaled, type);
 }
 Case TweenExtensions::DOShake(Transform& t, float magnitude, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTransfomShake>(t, magnitude), time, unscaled, type);
 }
-Case TweenExtensions::DOBezierMove(Transform& t, const Vector3& v, float upOffset, float rightOffset, float time,
-                                   bool unscaled, TweenType type) {
-    return Start(std::make_shared<TweenCaseBezierTransfomPosition>(t, v, upOffset, rightOffset), time, unscaled,
-                 type);
+Case TweenExtensions::DOBezierMove(Transform& t, const Vector3& v, float upOffset, float rightOffset,
+                                   float time, bool unscaled, TweenType type) {
+    return Start(std::make_shared<TweenCaseBezierTransfomPosition>(t, v, upOffset, rightOffset), time,
+                 unscaled, type);
 }
-Case TweenExtensions::DOBezierFollow(Transform& t, Transform& target, float upOffset, float rightOffset, float time,
-                                     bool unscaled, TweenType type) {
-    return Start(std::make_shared<TweenCaseBezierTransfomFollow>(t, target, upOffset, rightOffset), time, unscaled,
-                 type);
+Case TweenExtensions::DOBezierFollow(Transform& t, Transform& target, float upOffset, float rightOffset,
+                                     float time, bool unscaled, TweenType type) {
+    return Start(std::make_shared<TweenCaseBezierTransfomFollow>(t, target, upOffset, rightOffset), time,
+                 unscaled, type);
 }
 
 Case TweenExtensions::DOAnchoredPosition(RectTransform& t, const Vector3& v, float time, bool unscaled,
                                          TweenType type) {
     return Start(std::make_shared<TweenCaseRectTransformAnchoredPosition>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOAnchoredPositionX(RectTransform& t, float v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOAnchoredPositionX(RectTransform& t, float v, float time, bool unscaled,
+                                          TweenType type) {
     return Start(std::make_shared<TweenCaseRectTransformAnchoredPositionX>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOAnchoredPositionY(RectTransform& t, float v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOAnchoredPositionY(RectTransform& t, float v, float time, bool unscaled,
+                                          TweenType type) {
     return Start(std::make_shared<TweenCaseRectTransformAnchoredPositionY>(t, v), time, unscaled, type);
 }
 Case TweenExtensions::DOAnchoredPositionShake(RectTransform& t, float magnitude, float time, bool unscaled,
@@ -156,10 +164,12 @@ Case TweenExtensions::DOAnchoredPositionShake(RectTransform& t, float magnitude,
     return Start(std::make_shared<TweenCaseRectTransformShake>(t, magnitude), time, unscaled, type);
 }
 Case TweenExtensions::DOSize(RectTransform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
-    return Start(std::make_shared<TweenCaseRectTransformSizeScale>(t, Vector2(v.x, v.y)), time, unscaled, type);
+    return Start(std::make_shared<TweenCaseRectTransformSizeScale>(t, Vector2(v.x, v.y)), time, unscaled,
+                 type);
 }
 Case TweenExtensions::DOSizeScale(RectTransform& t, float factor, float time, bool unscaled, TweenType type) {
-    return Start(std::make_shared<TweenCaseRectTransformSizeScale>(t, t.sizeDelta() * factor), time, unscaled, type);
+    return Start(std::make_shared<TweenCaseRectTransformSizeScale>(t, t.sizeDelta() * factor), time, unscaled,
+                 type);
 }
 
 }  // namespace Kestrune

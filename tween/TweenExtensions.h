@@ -27,8 +27,8 @@ public:
     using Case = std::shared_ptr<TweenCase>;
     static constexpr TweenType PerFrame = TweenType::PerFrame;
 
-    static Case DOMove(Transform& tweenObject, const Vector3& resultValue, float time, bool unscaledTime = false,
-                       TweenType tweenType = PerFrame);
+    static Case DOMove(Transform& tweenObject, const Vector3& resultValue, float time,
+                       bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOMoveX(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
                         TweenType tweenType = PerFrame);
     static Case DOMoveY(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
@@ -37,8 +37,8 @@ public:
                         TweenType tweenType = PerFrame);
     static Case DOMoveXZ(Transform& tweenObject, float resultValueX, float resultValueZ, float time,
                          bool unscaledTime = false, TweenType tweenType = PerFrame);
-    static Case DOLocalMove(Transform& tweenObject, const Vector3& resultValue, float time, bool unscaledTime = false,
-                            TweenType tweenType = PerFrame);
+    static Case DOLocalMove(Transform& tweenObject, const Vector3& resultValue, float time,
+                            bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOLocalMoveX(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
                              TweenType tweenType = PerFrame);
     static Case DOLocalMoveY(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
@@ -46,26 +46,26 @@ public:
     static Case DOLocalMoveZ(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
                              TweenType tweenType = PerFrame);
 
-    static Case DORotate(Transform& tweenObject, const Quaternion& resultValue, float time, bool unscaledTime = false,
-                         TweenType tweenType = PerFrame);
-    static Case DORotate(Transform& tweenObject, const Vector3& resultValue, float time, bool unscaledTime = false,
-                         TweenType tweenType = PerFrame);
+    static Case DORotate(Transform& tweenObject, const Quaternion& resultValue, float time,
+                         bool unscaledTime = false, TweenType tweenType = PerFrame);
+    static Case DORotate(Transform& tweenObject, const Vector3& resultValue, float time,
+                         bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOLocalRotate(Transform& tweenObject, const Quaternion& resultValue, float time,
                               bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOLocalRotate(Transform& tweenObject, const Vector3& resultValue, float time,
                               bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DORotateConstant(Transform& tweenObject, const Vector3& rotationVector, float time,
                                  bool unscaledTime = false, TweenType tweenType = PerFrame);
-    static Case DOLookAt(Transform& tweenObject, const Vector3& resultValue, float time, bool unscaledTime = false,
-                         TweenType tweenType = PerFrame);
+    static Case DOLookAt(Transform& tweenObject, const Vector3& resultValue, float time,
+                         bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOLookAt2D(Transform& tweenObject, const Vector3& resultValue,
                            TweenCaseTransfomLookAt2D::LookAtType type, float time, bool unscaledTime = false,
                            TweenType tweenType = PerFrame);
 
     static Case DOScale(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
                         TweenType tweenType = PerFrame);
-    static Case DOScale(Transform& tweenObject, const Vector3& resultValue, float time, bool unscaledTime = false,
-                        TweenType tweenType = PerFrame);
+    static Case DOScale(Transform& tweenObject, const Vector3& resultValue, float time,
+                        bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOScaleX(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
                          TweenType tweenType = PerFrame);
     static Case DOScaleY(Transform& tweenObject, float resultValue, float time, bool unscaledTime = false,
@@ -87,15 +87,16 @@ public:
                                 Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing,
                                 bool unscaledTime = false);
     // An empty path is refused: the result is an inert case that never runs.
-    static Case DoPath(Transform& tweenObject, std::vector<Vector3> path, float time, bool unscaledTime = false,
-                       TweenType tweenType = PerFrame);
+    static Case DoPath(Transform& tweenObject, std::vector<Vector3> path, float time,
+                       bool unscaledTime = false, TweenType tweenType = PerFrame);
     // No duration: ends itself once within minimumDistance of the target.
     static Case DoFollow(Transform& tweenObject, Transform& target, float speed, float minimumDistance,
                          bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOShake(Transform& tweenObject, float magnitude, float time, bool unscaledTime = false,
                         TweenType tweenType = PerFrame);
-    static Case DOBezierMove(Transform& tweenObject, const Vector3& resultValue, float upOffset, float rightOffset,
-                             float time, bool unscaledTime = false, TweenType tweenType = PerFrame);
+    static Case DOBezierMove(Transform& tweenObject, const Vector3& resultValue, float upOffset,
+                             float rightOffset, float time, bool unscaledTime = false,
+                             TweenType tweenType = PerFrame);
     static Case DOBezierFollow(Transform& tweenObject, Transform& target, float upOffset, float rightOffset,
                                float time, bool unscaledTime = false, TweenType tweenType = PerFrame);
 
@@ -107,8 +108,8 @@ public:
                                     bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOAnchoredPositionShake(RectTransform& tweenObject, float magnitude, float time,
                                         bool unscaledTime = false, TweenType tweenType = PerFrame);
-    static Case DOSize(RectTransform& tweenObject, const Vector3& resultValue, float time, bool unscaledTime = false,
-                       TweenType tweenType = PerFrame);
+    static Case DOSize(RectTransform& tweenObject, const Vector3& resultValue, float time,
+                       bool unscaledTime = false, TweenType tweenType = PerFrame);
     // End size = the size at the call × factor.
     static Case DOSizeScale(RectTransform& tweenObject, float factor, float time, bool unscaledTime = false,
                             TweenType tweenType = PerFrame);
@@ -127,30 +128,30 @@ public:
                        TweenType tweenType = PerFrame);
     static Case DOColor(engine::Image& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
-    static Case DOFillAmount(engine::Image& tweenObject, float resultValue, float time, bool unscaledTime = false,
-                             TweenType tweenType = PerFrame);
+    static Case DOFillAmount(engine::Image& tweenObject, float resultValue, float time,
+                             bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_CANVAS_GROUP
-    static Case DOFade(engine::CanvasGroup& tweenObject, float resultValue, float time, bool unscaledTime = false,
-                       TweenType tweenType = PerFrame);
+    static Case DOFade(engine::CanvasGroup& tweenObject, float resultValue, float time,
+                       bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_SPRITE_RENDERER
-    static Case DOFade(engine::SpriteRenderer& tweenObject, float resultValue, float time, bool unscaledTime = false,
-                       TweenType tweenType = PerFrame);
+    static Case DOFade(engine::SpriteRenderer& tweenObject, float resultValue, float time,
+                       bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOColor(engine::SpriteRenderer& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_TEXT_MESH
-    static Case DOFade(engine::TextMesh& tweenObject, float resultValue, float time, bool unscaledTime = false,
-                       TweenType tweenType = PerFrame);
+    static Case DOFade(engine::TextMesh& tweenObject, float resultValue, float time,
+                       bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOColor(engine::TextMesh& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
-    static Case DOFontSize(engine::TextMesh& tweenObject, int resultValue, float time, bool unscaledTime = false,
-                           TweenType tweenType = PerFrame);
+    static Case DOFontSize(engine::TextMesh& tweenObject, int resultValue, float time,
+                           bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_MATERIAL
-    static Case DOColor(engine::Material& tweenObject, int colorID, const engine::Color& resultValue, float time,
-                        bool unscaledTime = false, TweenType tweenType = PerFrame);
+    static Case DOColor(engine::Material& tweenObject, int colorID, const engine::Color& resultValue,
+                        float time, bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DoFloat(engine::Material& tweenObject, int floatId, float resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
@@ -160,28 +161,30 @@ public:
                                      const engine::Color& resultValue, float time, bool unscaledTime = false,
                                      TweenType tweenType = PerFrame);
     static Case DOPropertyBlockFloat(engine::Renderer& tweenObject, int floatID,
-                                     const engine::MaterialPropertyBlock& materialPropertyBlock, float resultValue,
-                                     float time, bool unscaledTime = false, TweenType tweenType = PerFrame);
+                                     const engine::MaterialPropertyBlock& materialPropertyBlock,
+                                     float resultValue, float time, bool unscaledTime = false,
+                                     TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_CAMERA
     static Case DOSize(engine::Camera& tweenObject, float resultValue, float time, bool unscaledTime = false,
                        TweenType tweenType = PerFrame);
-    static Case DOFieldOfView(engine::Camera& tweenObject, float resultValue, float time, bool unscaledTime = false,
-                              TweenType tweenType = PerFrame);
+    static Case DOFieldOfView(engine::Camera& tweenObject, float resultValue, float time,
+                              bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_LAYOUT_ELEMENT
     static Case DOPreferredHeight(engine::LayoutElement& tweenObject, float resultValue, float time,
                                   bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 #if KESTRUNE_TWEEN_AUDIO_SOURCE
-    static Case DOVolume(engine::AudioSource& tweenObject, float resultValue, float time, bool unscaledTime = false,
-                         TweenType tweenType = PerFrame);
+    static Case DOVolume(engine::AudioSource& tweenObject, float resultValue, float time,
+                         bool unscaledTime = false, TweenType tweenType = PerFrame);
 #endif
 
     // A generic value feed; the object is not used.
     template <class T, class TObject>
-    static Case DOAction(TObject& /*tweenObject*/, typename TweenCaseAction<T>::Action action, const T& startValue,
-                         const T& resultValue, float time, bool unscaledTime = false, TweenType tweenType = PerFrame) {
+    static Case DOAction(TObject& /*tweenObject*/, typename TweenCaseAction<T>::Action action,
+                         const T& startValue, const T& resultValue, float time, bool unscaledTime = false,
+                         TweenType tweenType = PerFrame) {
         return Start(std::make_shared<TweenCaseAction<T>>(std::move(action), startValue, resultValue), time,
                      unscaledTime, tweenType);
     }

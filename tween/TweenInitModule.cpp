@@ -15,8 +15,10 @@ std::unique_ptr<InitModule> TweenInitModule::FromJson(const nlohmann::json& entr
                                                       const std::string& where) {
     auto module = std::make_unique<TweenInitModule>();
     module->tweensUpdateCount = engine::Assets::FieldOr<int>(entry, "tweensUpdateCount", 300, file, where);
-    module->tweensFixedStepCount = engine::Assets::FieldOr<int>(entry, "tweensFixedStepCount", 30, file, where);
-    module->tweensLateFrameCount = engine::Assets::FieldOr<int>(entry, "tweensLateFrameCount", 0, file, where);
+    module->tweensFixedStepCount =
+        engine::Assets::FieldOr<int>(entry, "tweensFixedStepCount", 30, file, where);
+    module->tweensLateFrameCount =
+        engine::Assets::FieldOr<int>(entry, "tweensLateFrameCount", 0, file, where);
     module->enableSystemLogs = engine::Assets::FieldOr<bool>(entry, "enableSystemLogs", false, file, where);
     return module;
 }

@@ -81,10 +81,10 @@ struct FontSize {
 
 }  // namespace visual_property
 
-#define KESTRUNE_PROPERTY_CASE(Name, Target, Value, Property)         \
+#define KESTRUNE_PROPERTY_CASE(Name, Target, Value, Property)              \
     class Name final : public TweenCaseProperty<Target, Value, Property> { \
-    public:                                                           \
-        using TweenCaseProperty::TweenCaseProperty;                   \
+    public:                                                                \
+        using TweenCaseProperty::TweenCaseProperty;                        \
     }
 
 #if KESTRUNE_TWEEN_IMAGE
@@ -94,13 +94,15 @@ struct ImageFill {
     static void Set(engine::Image& t, float v) { t.SetFillAmount(v); }
 };
 }  // namespace visual_property
-KESTRUNE_PROPERTY_CASE(TweenCaseImageColor, engine::Image, engine::Color, visual_property::Colour<engine::Image>);
+KESTRUNE_PROPERTY_CASE(TweenCaseImageColor, engine::Image, engine::Color,
+                       visual_property::Colour<engine::Image>);
 KESTRUNE_PROPERTY_CASE(TweenCaseImageFade, engine::Image, float, visual_property::Fade<engine::Image>);
 KESTRUNE_PROPERTY_CASE(TweenCaseImageFill, engine::Image, float, visual_property::ImageFill);
 #endif
 
 #if KESTRUNE_TWEEN_TEXT
-KESTRUNE_PROPERTY_CASE(TweenCaseTextColor, engine::Text, engine::Color, visual_property::Colour<engine::Text>);
+KESTRUNE_PROPERTY_CASE(TweenCaseTextColor, engine::Text, engine::Color,
+                       visual_property::Colour<engine::Text>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextFade, engine::Text, float, visual_property::Fade<engine::Text>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextFontSize, engine::Text, int, visual_property::FontSize<engine::Text>);
 #endif
@@ -108,7 +110,8 @@ KESTRUNE_PROPERTY_CASE(TweenCaseTextFontSize, engine::Text, int, visual_property
 #if KESTRUNE_TWEEN_TEXT_MESH
 KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshColor, engine::TextMesh, engine::Color,
                        visual_property::Colour<engine::TextMesh>);
-KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshFade, engine::TextMesh, float, visual_property::Fade<engine::TextMesh>);
+KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshFade, engine::TextMesh, float,
+                       visual_property::Fade<engine::TextMesh>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshFontSize, engine::TextMesh, int,
                        visual_property::FontSize<engine::TextMesh>);
 #endif
@@ -180,7 +183,8 @@ public:
     int colorID;
     bool Validate() override { return tweenObject.alive(); }
     void Invoke(float) override {
-        if (auto* m = tweenObject.get()) m->SetColor(colorID, TweenLerp(startValue, resultValue, Interpolate(state)));
+        if (auto* m = tweenObject.get())
+            m->SetColor(colorID, TweenLerp(startValue, resultValue, Interpolate(state)));
     }
     void DefaultComplete() override {
         if (auto* m = tweenObject.get()) m->SetColor(colorID, resultValue);
@@ -196,7 +200,8 @@ public:
     int floatID;
     bool Validate() override { return tweenObject.alive(); }
     void Invoke(float) override {
-        if (auto* m = tweenObject.get()) m->SetFloat(floatID, TweenLerp(startValue, resultValue, Interpolate(state)));
+        if (auto* m = tweenObject.get())
+            m->SetFloat(floatID, TweenLerp(startValue, resultValue, Interpolate(state)));
     }
     void DefaultComplete() override {
         if (auto* m = tweenObject.get()) m->SetFloat(floatID, resultValue);
@@ -222,7 +227,9 @@ public:
     engine::MaterialPropertyBlock materialPropertyBlock;
 
     bool Validate() override { return this->tweenObject.alive(); }
-    void Invoke(float) override { Write(TweenLerp(this->startValue, this->resultValue, this->Interpolate(this->state))); }
+    void Invoke(float) override {
+        Write(TweenLerp(this->startValue, this->resultValue, this->Interpolate(this->state)));
+    }
     void DefaultComplete() override { Write(this->resultValue); }
 
 protected:
@@ -247,7 +254,8 @@ public:
     TweenCasePropertyBlockColor(engine::Renderer& renderer, int colorID_,
                                 const engine::MaterialPropertyBlock& materialPropertyBlock_,
                                 const engine::Color& resultValue_)
-        : TweenCasePropertyBlockValue(renderer, colorID_, materialPropertyBlock_, resultValue_), colorID(colorID_) {
+        : TweenCasePropertyBlockValue(renderer, colorID_, materialPropertyBlock_, resultValue_),
+          colorID(colorID_) {
         startValue = materialPropertyBlock_.GetColor(colorID);
     }
     int colorID;
@@ -256,8 +264,10 @@ public:
 class TweenCasePropertyBlockFloat final : public TweenCasePropertyBlockValue<float> {
 public:
     TweenCasePropertyBlockFloat(engine::Renderer& renderer, int floatID_,
-                                const engine::MaterialPropertyBlock& materialPropertyBlock_, float resultValue_)
-        : TweenCasePropertyBlockValue(renderer, floatID_, materialPropertyBlock_, resultValue_), floatID(floatID_) {
+                                const engine::MaterialPropertyBlock& materialPropertyBlock_,
+                                float resultValue_)
+        : TweenCasePropertyBlockValue(renderer, floatID_, materialPropertyBlock_, resultValue_),
+          floatID(floatID_) {
         startValue = materialPropertyBlock_.GetFloat(floatID);
     }
     int floatID;

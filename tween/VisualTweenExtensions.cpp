@@ -40,7 +40,8 @@ Case TweenExtensions::DOFade(engine::CanvasGroup& t, float v, float time, bool u
 Case TweenExtensions::DOFade(engine::SpriteRenderer& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseSpriteRendererFade>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOColor(engine::SpriteRenderer& t, const Color& v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOColor(engine::SpriteRenderer& t, const Color& v, float time, bool unscaled,
+                              TweenType type) {
     return Start(std::make_shared<TweenCaseSpriteRendererColor>(t, v), time, unscaled, type);
 }
 #endif
@@ -49,7 +50,8 @@ Case TweenExtensions::DOColor(engine::SpriteRenderer& t, const Color& v, float t
 Case TweenExtensions::DOFade(engine::TextMesh& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTextMeshFade>(t, v), time, unscaled, type);
 }
-Case TweenExtensions::DOColor(engine::TextMesh& t, const Color& v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DOColor(engine::TextMesh& t, const Color& v, float time, bool unscaled,
+                              TweenType type) {
     return Start(std::make_shared<TweenCaseTextMeshColor>(t, v), time, unscaled, type);
 }
 Case TweenExtensions::DOFontSize(engine::TextMesh& t, int v, float time, bool unscaled, TweenType type) {
@@ -62,15 +64,16 @@ Case TweenExtensions::DOColor(engine::Material& t, int colorID, const Color& v, 
                               TweenType type) {
     return Start(std::make_shared<TweenCaseMaterialColor>(colorID, t, v), time, unscaled, type);
 }
-Case TweenExtensions::DoFloat(engine::Material& t, int floatId, float v, float time, bool unscaled, TweenType type) {
+Case TweenExtensions::DoFloat(engine::Material& t, int floatId, float v, float time, bool unscaled,
+                              TweenType type) {
     return Start(std::make_shared<TweenCaseMaterialFloat>(floatId, t, v), time, unscaled, type);
 }
 #endif
 
 #if KESTRUNE_TWEEN_PROPERTY_BLOCK
 Case TweenExtensions::DOPropertyBlockColor(engine::Renderer& t, int colorID,
-                                           const engine::MaterialPropertyBlock& block, const Color& v, float time,
-                                           bool unscaled, TweenType type) {
+                                           const engine::MaterialPropertyBlock& block, const Color& v,
+                                           float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCasePropertyBlockColor>(t, colorID, block, v), time, unscaled, type);
 }
 Case TweenExtensions::DOPropertyBlockFloat(engine::Renderer& t, int floatID,

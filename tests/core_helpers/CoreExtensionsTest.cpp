@@ -106,7 +106,8 @@ TEST_F(CoreExtensionsTest, UniqueRandomPicks) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, five) << "a permutation of every position";
     engine::Debug::Capture capture;
-    EXPECT_EQ(CE::GetUniqueRandomObjects(five, 9).size(), 5u) << "a count above the length is cut, not looped on";
+    EXPECT_EQ(CE::GetUniqueRandomObjects(five, 9).size(), 5u)
+        << "a count above the length is cut, not looped on";
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u);
     std::vector<int> shuffled(five);
     CE::Shuffle(shuffled);
@@ -157,9 +158,10 @@ TEST_F(CoreExtensionsTest, TextureDrawing) {
 struct FakeOrthoCamera {
     float size;
     Vector3 ScreenToWorldPoint(const Vector3& p) const {
-        const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-        return {(p.x / engine::Screen::width() * 2 - 1) * size * aspect, (p.y / engine::Screen::height() * 2 - 1) * size,
-                0};
+        const float aspect =
+            static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+        return {(p.x / engine::Screen::width() * 2 - 1) * size * aspect,
+                (p.y / engine::Screen::height() * 2 - 1) * size, 0};
     }
 };
 

@@ -64,8 +64,9 @@ TEST(DuoValues, ArithmeticAndDivisionByZero) {
     EXPECT_THROW(DuoFloat(1, 2) / DuoFloat(0, 1), DivideByZeroError);
     EXPECT_THROW(DuoInt(1, 2) / DuoInt(1, 0), DivideByZeroError);
     EXPECT_THROW(DuoDouble(1, 2) / DuoDouble(1, 0), DivideByZeroError);
-    EXPECT_THROW(DuoVector3(engine::Vector3::one) / DuoVector3(engine::Vector3(1, 1, 0), engine::Vector3::one),
-                 DivideByZeroError);
+    EXPECT_THROW(
+        DuoVector3(engine::Vector3::one) / DuoVector3(engine::Vector3(1, 1, 0), engine::Vector3::one),
+        DivideByZeroError);
     const engine::Vector2 v = DuoFloat(2, 3) * DuoFloat(4, 5);
     EXPECT_EQ(v, engine::Vector2(8, 15));
 }

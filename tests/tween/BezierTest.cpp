@@ -24,9 +24,12 @@ TEST(Bezier, CubicEndPointsAndClampedParameter) {
 }
 
 TEST(Bezier, LengthOfEvenCollinearPointsIsExact) {
-    EXPECT_EQ(Bezier::AproximateLength(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)), 3.0f);
-    EXPECT_EQ(Bezier::AproximateLength({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)}),
-              3.0f);
+    EXPECT_EQ(
+        Bezier::AproximateLength(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)),
+        3.0f);
+    EXPECT_EQ(
+        Bezier::AproximateLength({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0)}),
+        3.0f);
     EXPECT_EQ(Bezier::AproximateLength({Vector3(0, 0, 0)}), 0.0f);
 }
 

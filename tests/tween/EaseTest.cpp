@@ -16,7 +16,8 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
         EXPECT_NEAR(Ease::Interpolate(1.0f, type), 1.0f, 1e-5f) << "curve " << i;
         // Both forms compute the same formulas.
         for (float p : {0.1f, 0.25f, 0.5f, 0.7f, 0.95f})
-            EXPECT_EQ((*Ease::GetFunction(type))(p), Ease::Interpolate(p, type)) << "curve " << i << " at " << p;
+            EXPECT_EQ((*Ease::GetFunction(type))(p), Ease::Interpolate(p, type))
+                << "curve " << i << " at " << p;
     }
     EXPECT_EQ(Ease::Interpolate(0.0f, Type::ExpoIn), 0.0f);
     EXPECT_EQ(Ease::Interpolate(1.0f, Type::ExpoOut), 1.0f);
@@ -45,18 +46,19 @@ TEST(Ease, KeyValues) {
 
 TEST(Ease, InAndOutCurvesMirrorEachOther) {
     const std::pair<Type, Type> pairs[] = {
-        {Type::QuadIn, Type::QuadOut},       {Type::CubicIn, Type::CubicOut},   {Type::QuartIn, Type::QuartOut},
-        {Type::QuintIn, Type::QuintOut},     {Type::SineIn, Type::SineOut},     {Type::CircIn, Type::CircOut},
-        {Type::ExpoIn, Type::ExpoOut},       {Type::ElasticIn, Type::ElasticOut}, {Type::BackIn, Type::BackOut},
-        {Type::BounceIn, Type::BounceOut},
+        {Type::QuadIn, Type::QuadOut},   {Type::CubicIn, Type::CubicOut},
+        {Type::QuartIn, Type::QuartOut}, {Type::QuintIn, Type::QuintOut},
+        {Type::SineIn, Type::SineOut},   {Type::CircIn, Type::CircOut},
+        {Type::ExpoIn, Type::ExpoOut},   {Type::ElasticIn, Type::ElasticOut},
+        {Type::BackIn, Type::BackOut},   {Type::BounceIn, Type::BounceOut},
     };
     for (const auto& [in, out] : pairs) {
         for (float p : {0.1f, 0.3f, 0.5f, 0.8f})
             EXPECT_NEAR(Ease::Interpolate(p, in), 1.0f - Ease::Interpolate(1.0f - p, out), 2e-5f)
                 << "curves " << static_cast<int>(in) << "/" << static_cast<int>(out) << " at " << p;
     }
-    const Type inOut[] = {Type::QuadOutIn, Type::CubicInOut, Type::QuartInOut,  Type::QuintInOut,
-                          Type::SineInOut, Type::CircInOut,  Type::ExpoInOut,   Type::ElastinInOut,
+    const Type inOut[] = {Type::QuadOutIn, Type::CubicInOut, Type::QuartInOut, Type::QuintInOut,
+                          Type::SineInOut, Type::CircInOut,  Type::ExpoInOut,  Type::ElastinInOut,
                           Type::BackInOut, Type::BounceInOut};
     for (Type type : inOut) {
         for (float p : {0.1f, 0.3f, 0.45f})

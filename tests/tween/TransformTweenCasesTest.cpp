@@ -119,7 +119,8 @@ TEST_F(TransformTweenTest, PingPongScaleSwingsForeverOnThePerFrameKind) {
     const Row rows[] = {{1, 0.95f}, {3, 1.1f}, {2, 1.0f}, {2, 0.9f}, {4, 1.1f}};
     for (const Row& row : rows) {
         Frames(row.frames);
-        EXPECT_NEAR(t.localScale().x, row.scale, 1e-5f) << "after " << Tween::UpdateFramesCount() << " frames";
+        EXPECT_NEAR(t.localScale().x, row.scale, 1e-5f)
+            << "after " << Tween::UpdateFramesCount() << " frames";
     }
     EXPECT_FALSE(tween->isCompleted);
 
@@ -200,7 +201,8 @@ TEST_F(TransformTweenTest, ShakesStayAroundTheirStartAndEndOnIt) {
     Transform& t = Make();
     t.SetPosition(Vector3(2, 3, 4));
     Ext::DOShake(t, 0.5f, 0.5f);
-    auto& rect = static_cast<engine::RectTransform&>(GameObject::Create<engine::RectTransform>("Rect").transform());
+    auto& rect =
+        static_cast<engine::RectTransform&>(GameObject::Create<engine::RectTransform>("Rect").transform());
     rect.SetAnchoredPosition(Vector2(10, 20));
     Ext::DOAnchoredPositionShake(rect, 3.0f, 0.5f)->SetEasing(Ease::Type::QuadIn);
     for (int i = 0; i < 3; ++i) {
@@ -259,7 +261,8 @@ TEST_F(TransformTweenTest, RotateConstantSpinsWithScaledFrameTime) {
 }
 
 TEST_F(TransformTweenTest, RectangleCases) {
-    auto& rect = static_cast<engine::RectTransform&>(GameObject::Create<engine::RectTransform>("Rect").transform());
+    auto& rect =
+        static_cast<engine::RectTransform&>(GameObject::Create<engine::RectTransform>("Rect").transform());
     rect.SetSizeDelta(Vector2(100, 40));
     Ext::DOSizeScale(rect, 2.0f, 0.25f);
     Ext::DOAnchoredPosition(rect, Vector3(8, 4, 99), 0.25f);

@@ -30,9 +30,12 @@ TEST_F(TweenSchedulerTest, EachKindStepsOncePerTickOfItsKind) {
 
 TEST_F(TweenSchedulerTest, LateCasesSeeWhatPerFrameCasesWrote) {
     std::vector<std::string> order;
-    Tween::DelayedCall(kStep, [&] { order.push_back("late"); }, false, TweenType::LateFrame);
-    Tween::DelayedCall(kStep, [&] { order.push_back("frame"); }, false, TweenType::PerFrame);
-    Tween::DelayedCall(0.02f, [&] { order.push_back("fixed"); }, false, TweenType::FixedStep);
+    Tween::DelayedCall(
+        kStep, [&] { order.push_back("late"); }, false, TweenType::LateFrame);
+    Tween::DelayedCall(
+        kStep, [&] { order.push_back("frame"); }, false, TweenType::PerFrame);
+    Tween::DelayedCall(
+        0.02f, [&] { order.push_back("fixed"); }, false, TweenType::FixedStep);
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"fixed", "frame", "late"}));
 }
@@ -40,7 +43,8 @@ TEST_F(TweenSchedulerTest, LateCasesSeeWhatPerFrameCasesWrote) {
 TEST_F(TweenSchedulerTest, TimeScaleZeroStopsScaledCasesOnly) {
     int scaled = 0, unscaled = 0, scaledNext = 0;
     Tween::DelayedCall(0.25f, [&] { ++scaled; });
-    Tween::DelayedCall(0.25f, [&] { ++unscaled; }, true);
+    Tween::DelayedCall(
+        0.25f, [&] { ++unscaled; }, true);
     Tween::NextFrame([&] { ++scaledNext; });
     engine::Time::SetTimeScale(0.0f);
     Frames(4);
@@ -78,7 +82,8 @@ TEST_F(TweenSchedulerTest, DelayedCallFiresWhenTheDeltasReachTheDelay) {
 
 TEST_F(TweenSchedulerTest, FullArrayGrowsByFiftyWithOneWarning) {
     Debug::Capture capture;
-    Tween::DelayedCall(1.0f, [] {}, false, TweenType::LateFrame);
+    Tween::DelayedCall(
+        1.0f, [] {}, false, TweenType::LateFrame);
     EXPECT_EQ(Tween::LateTweens().size(), 50u);
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(capture.Contains("lateTweens"));
@@ -151,9 +156,9 @@ TEST_F(TweenSchedulerTest, NonPositiveDurationCompletesAtItsFirstStepEvenWithZer
     for (float duration : {0.0f, -2.0f}) {
         std::vector<float> fed;
         bool done = false;
-        auto tween = Tween::DoFloat(0.0f, 10.0f, duration, [&](float v) { fed.push_back(v); })->OnComplete([&] {
-            done = true;
-        });
+        auto tween = Tween::DoFloat(0.0f, 10.0f, duration, [&](float v) {
+                         fed.push_back(v);
+                     })->OnComplete([&] { done = true; });
         engine::Engine::Step(0.0);
         ASSERT_TRUE(done) << "duration " << duration;
         // Invoke at progress 1, then the exact end value.
@@ -347,7 +352,8 @@ TEST_F(TweenSchedulerTest, CustomEasingCurve) {
     auto tween = Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float v) { fed.push_back(v); });
     tween->SetEasing(Ease::Type::QuadIn)->EnableCustomEasing(AnimationCurve{});
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
-    EXPECT_EQ(tween->easeFunction, Ease::GetFunction(Ease::Type::QuadIn)) << "an empty curve keeps the easing";
+    EXPECT_EQ(tween->easeFunction, Ease::GetFunction(Ease::Type::QuadIn))
+        << "an empty curve keeps the easing";
     // A straight curve over 0..2 with values 0..2: progress 0.5 samples time 1.
     tween->EnableCustomEasing(AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 2.0f));
     EXPECT_FLOAT_EQ(tween->Interpolate(0.5f), 1.0f);

@@ -48,6 +48,8 @@ TEST_F(VisualTweenTest, DestroyingTheCameraEndsItsLensCase) {
 }
 #endif
 
-TEST_F(VisualTweenTest, BuildsWithWhicheverComponentsExist) { SUCCEED(); }
+TEST_F(VisualTweenTest, BuildsWithWhicheverComponentsExist) {
+    SUCCEED();
+}
 
 }  // namespace
