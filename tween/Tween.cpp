@@ -1,0 +1,366 @@
+#include "tween/Tween.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr int GROWTH = 50;
+constexpr float FOREVER = std::numeric_limits<float>::max();
+
+}  // namespace
+
+engine::Ref<Tween>& Tween::instanceRef() {
+    static engine::Ref<Tween> ref;
+    return ref;
+}
+
+Tween::TweensHolder* Tween::FindHolder(TweenType tweenType) {
+    static TweensHolder holders[3];
+    const int kind = static_cast<int>(tweenType);
+    if (kind < 0 || kind > 2) return nullptr;
+    return &holders[kind];
+}
+
+Tween::TweensHolder& Tween::Holder(TweenType tweenType) {
+    // Unknown kinds read an empty holder that nothing writes to.
+    static TweensHolder none;
+    TweensHolder* holder = FindHolder(tweenType);
+    return holder ? *holder : none;
+}
+
+const char* Tween::ArrayName(TweenType tweenType) {
+    switch (tweenType) {
+        case TweenType::PerFrame:
+            return "updateTweens";
+        case TweenType::FixedStep:
+            return "fixedTweens";
+        case TweenType::LateFrame:
+            return "lateTweens";
+    }
+    return "unknown";
+}
+
+void Tween::Init(int tweensUpdateCount, int tweensFixedStepCount, int tweensLateFrameCount,
+                 bool systemLogs_) {
+    systemLogs = systemLogs_;
+    const int capacities[3] = {std::max(0, tweensUpdateCount), std::max(0, tweensFixedStepCount),
+                               std::max(0, tweensLateFrameCount)};
+    for (int kind = 0; kind < 3; ++kind) {
+        TweensHolder& holder = *FindHolder(static_cast<TweenType>(kind));
+        // Cases started before Init keep their slots; the array only grows.
+        if (static_cast<int>(holder.tweens.size()) < capacities[kind]) holder.tweens.resize(capacities[kind]);
+        holder.killingTweens.reserve(static_cast<std::size_t>(capacities[kind]));
+    }
+}
+
+void Tween::Awake() {
+    if (instance()) {
+        engine::Debug::LogWarning("Tween: a scheduler is already registered; this one steps nothing");
+        return;
+    }
+    instanceRef() = this;
+    DontDestroyOnLoad(&gameObject());
+}
+
+void Tween::OnDestroy() {
+    // The registered scheduler goes only with the whole run (or an engine reset): its cases and their
+    // callbacks must not outlive the objects they were made for.
+    if (instance() == this) ResetStatics();
+}
+
+void Tween::FixedUpdate() {
+    if (instance() != this) return;
+    const float fixedDelta = engine::Time::fixedDeltaTime();
+    const float scale = engine::Time::timeScale();
+    // Fixed steps follow scaled time, so one step spans fixedDelta / scale of real time.
+    const float unscaledFixedDelta = scale > 0.0f ? fixedDelta / scale : fixedDelta;
+    RunPass(TweenType::FixedStep, fixedDelta, unscaledFixedDelta);
+}
+
+void Tween::Update() {
+    if (instance() != this) return;
+    RunPass(TweenType::PerFrame, engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}
+
+void Tween::LateUpdate() {
+    if (instance() != this) return;
+    RunPass(TweenType::LateFrame, engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}
+
+void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, TweenType tweenType) {
+    if (!tween) return;
+    TweensHolder* holder = FindHolder(tweenType);
+    if (!holder) return;
+    if (holder->tweensCount >= static_cast<int>(holder->tweens.size())) {
+        holder->tweens.resize(holder->tweens.size() + GROWTH);
+        engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ",
+                                  holder->tweens.size(), " slots");
+    }
+    if (holder->requiresActiveReorganization) Reorganize(*holder);
+
+    tween->isActive = true;
+    tween->activeId = holder->tweensCount;
+    holder->maxActiveLookupID = holder->tweensCount;
+    holder->tweens[holder->tweensCount] = tween;
+    holder->tweensCount += 1;
+    holder->hasActiveTweens = true;
+
+    if (isActiveTweenCaseCollectionEnabled && activeTweenCaseCollection)
+        activeTweenCaseCollection->AddTween(tween);
+}
+
+void Tween::MarkForKilling(TweenCase& tween) {
+    TweensHolder* holder = FindHolder(tween.tweenType);
+    if (!holder) return;
+    if (auto owned = tween.weak_from_this().lock()) holder->killingTweens.push_back(std::move(owned));
+}
+
+void Tween::RemoveActiveTween(TweenCase& tween) {
+    TweensHolder* holder = FindHolder(tween.tweenType);
+    const int id = tween.activeId;
+    // Only the slot that really holds this case is emptied: a case killed before it was ever held, or
+    // already removed, leaves the array alone.
+    if (!holder || id < 0 || id >= static_cast<int>(holder->tweens.size()) ||
+        holder->tweens[id].get() != &tween)
+        return;
+    tween.activeId = -1;
+    holder->requiresActiveReorganization = true;
+    if (holder->reorganizeFromID == -1 || holder->reorganizeFromID > id) holder->reorganizeFromID = id;
+    holder->tweens[id].reset();
+    holder->tweensCount -= 1;
+    holder->hasActiveTweens = holder->tweensCount > 0;
+}
+
+void Tween::Reorganize(TweensHolder& holder) {
+    if (holder.tweensCount <= 0) {
+        holder.maxActiveLookupID = -1;
+    } else {
+        const int last = holder.maxActiveLookupID;
+        const int first = holder.reorganizeFromID;
+        holder.maxActiveLookupID = first - 1;
+        if (last != first) {
+            int shift = 1;
+            for (int i = first + 1; i <= last; ++i) {
+                auto& slot = holder.tweens[i];
+                if (!slot) {
+                    shift += 1;
+                    continue;
+                }
+                const int target = i - shift;
+                slot->activeId = target;
+                holder.tweens[target] = std::move(slot);
+                holder.maxActiveLookupID = target;
+            }
+        }
+    }
+    holder.reorganizeFromID = -1;
+    holder.requiresActiveReorganization = false;
+}
+
+void Tween::ReorganizeUpdateActiveTweens() {
+    Reorganize(Holder(TweenType::PerFrame));
+}
+void Tween::ReorganizeFixedActiveTweens() {
+    Reorganize(Holder(TweenType::FixedStep));
+}
+void Tween::ReorganizeLateActiveTweens() {
+    Reorganize(Holder(TweenType::LateFrame));
+}
+
+void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta) {
+    TweensHolder& holder = *FindHolder(tweenType);
+    holder.framesCount += 1;
+    if (!holder.hasActiveTweens) return;
+    if (holder.requiresActiveReorganization) Reorganize(holder);
+
+    // The count is read at every step, so cases started by a callback run in this same pass. Slots are
+    // indexed afresh each time: a callback may grow the array. A case stays in its slot until the end
+    // of the pass, so the raw pointer below stays valid through its own callbacks.
+    for (int i = 0; i < holder.tweensCount; ++i) {
+        TweenCase* tween = holder.tweens[i].get();
+        if (!tween) continue;
+        if (!tween->Validate()) {
+            tween->Kill();
+            continue;
+        }
+        if (!tween->isActive || tween->isPaused) continue;
+
+        float delta = unscaledDelta;
+        if (!tween->isUnscaled) {
+            if (engine::Time::timeScale() == 0.0f) continue;
+            delta = scaledDelta;
+        }
+        tween->NextState(delta);
+        tween->Invoke(delta);
+        // A case killed from inside its own step ends there: no end value, no callbacks.
+        if (tween->isKilling || !tween->isCompleted) continue;
+        tween->RunCompletion();
+        tween->Kill();
+    }
+
+    auto& killing = holder.killingTweens;
+    for (std::size_t i = killing.size(); i-- > 0;) RemoveActiveTween(*killing[i]);
+    killing.clear();
+}
+
+void Tween::ForEachHeld(TweenType tweenType, void (*action)(TweenCase&)) {
+    TweensHolder* holder = FindHolder(tweenType);
+    if (!holder) return;
+    if (holder->requiresActiveReorganization) Reorganize(*holder);
+    for (int i = 0; i < holder->tweensCount; ++i) {
+        if (TweenCase* tween = holder->tweens[i].get()) action(*tween);
+    }
+}
+
+void Tween::Pause(TweenType tweenType) {
+    ForEachHeld(tweenType, [](TweenCase& tween) { tween.isPaused = true; });
+}
+void Tween::Resume(TweenType tweenType) {
+    ForEachHeld(tweenType, [](TweenCase& tween) { tween.isPaused = false; });
+}
+void Tween::PauseAll() {
+    Pause(TweenType::PerFrame);
+    Pause(TweenType::FixedStep);
+    Pause(TweenType::LateFrame);
+}
+void Tween::ResumeAll() {
+    Resume(TweenType::PerFrame);
+    Resume(TweenType::FixedStep);
+    Resume(TweenType::LateFrame);
+}
+void Tween::Remove(TweenType tweenType) {
+    ForEachHeld(tweenType, [](TweenCase& tween) { tween.Kill(); });
+}
+void Tween::RemoveAll() {
+    Remove(TweenType::PerFrame);
+    Remove(TweenType::FixedStep);
+    Remove(TweenType::LateFrame);
+}
+
+std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, TweenCallback callback, bool unscaledTime,
+                                              TweenType tweenType) {
+    if (delay <= 0.0f) {
+        if (callback) callback();
+        return nullptr;
+    }
+    auto tween = std::make_shared<TweenCaseDefault>();
+    tween->SetTime(delay);
+    tween->SetUnscaledMode(unscaledTime);
+    tween->OnComplete(std::move(callback));
+    tween->SetType(tweenType);
+    return tween->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOffset, bool unscaledTime,
+                                            TweenType updateMethod) {
+    std::shared_ptr<TweenCaseNextFrame> tween;
+    switch (updateMethod) {
+        case TweenType::PerFrame:
+            tween = std::make_shared<TweenCaseUpdateNextFrame>(std::move(callback), framesOffset);
+            break;
+        case TweenType::FixedStep:
+            tween = std::make_shared<TweenCaseFixedStepNextFrame>(std::move(callback), framesOffset);
+            break;
+        case TweenType::LateFrame:
+            tween = std::make_shared<TweenCaseLateFrameNextFrame>(std::move(callback), framesOffset);
+            break;
+    }
+    if (!tween) return nullptr;
+    tween->SetTime(FOREVER);
+    tween->SetUnscaledMode(unscaledTime);
+    tween->SetType(updateMethod);
+    return tween->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
+                                          TweenFloatCallback callback, bool unscaledTime,
+                                          TweenType tweenType) {
+    auto tween = std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback));
+    tween->SetTime(time);
+    tween->SetType(tweenType);
+    tween->SetUnscaledMode(unscaledTime);
+    return tween->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::DoColor(const engine::Color& startValue, const engine::Color& resultValue,
+                                          float time, TweenColorCallback callback, bool unscaledTime,
+                                          TweenType tweenType) {
+    auto tween = std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback));
+    tween->SetTime(time);
+    tween->SetType(tweenType);
+    tween->SetUnscaledMode(unscaledTime);
+    return tween->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
+                                                     TweenType tweenType) {
+    auto tween = std::make_shared<TweenCaseCondition>(std::move(callback));
+    tween->SetTime(FOREVER);
+    tween->SetType(tweenType);
+    tween->SetUnscaledMode(unscaledTime);
+    return tween->StartTween();
+}
+
+std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {
+    isActiveTweenCaseCollectionEnabled = true;
+    activeTweenCaseCollection = std::make_shared<TweenCaseCollection>();
+    return activeTweenCaseCollection;
+}
+
+void Tween::EndTweenCaseCollection() {
+    isActiveTweenCaseCollectionEnabled = false;
+    activeTweenCaseCollection.reset();
+}
+
+engine::RoutineHandle Tween::InvokeRoutine(engine::Routine routine) {
+    Tween* scheduler = instance();
+    if (!scheduler) {
+        engine::Debug::LogError("Tween: no scheduler is registered; the routine does not run");
+        return {};
+    }
+    return scheduler->StartRoutine(std::move(routine));
+}
+
+void Tween::StopCustomRoutine(const engine::RoutineHandle& handle) {
+    if (Tween* scheduler = instance()) scheduler->StopRoutine(handle);
+}
+
+int Tween::FramesCount(TweenType tweenType) {
+    const TweensHolder* holder = FindHolder(tweenType);
+    return holder ? holder->framesCount : 0;
+}
+int Tween::TweensCount(TweenType tweenType) {
+    const TweensHolder* holder = FindHolder(tweenType);
+    return holder ? holder->tweensCount : 0;
+}
+int Tween::MaxActiveLookupID(TweenType tweenType) {
+    const TweensHolder* holder = FindHolder(tweenType);
+    return holder ? holder->maxActiveLookupID : -1;
+}
+int Tween::ReorganizeFromID(TweenType tweenType) {
+    const TweensHolder* holder = FindHolder(tweenType);
+    return holder ? holder->reorganizeFromID : -1;
+}
+bool Tween::RequiresActiveReorganization(TweenType tweenType) {
+    const TweensHolder* holder = FindHolder(tweenType);
+    return holder && holder->requiresActiveReorganization;
+}
+
+void Tween::ResetStatics() {
+    instanceRef().reset();
+    for (int kind = 0; kind < 3; ++kind) {
+        // Moved out first: freeing a case may run destructors that reach back into the scheduler.
+        TweensHolder old = std::move(*FindHolder(static_cast<TweenType>(kind)));
+        *FindHolder(static_cast<TweenType>(kind)) = TweensHolder{};
+    }
+    activeTweenCaseCollection.reset();
+    isActiveTweenCaseCollectionEnabled = false;
+}
+
+}  // namespace Kestrune

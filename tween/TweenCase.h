@@ -1,0 +1,86 @@
+#pragma once
+// One running animation, and the handle through which its creator steers it. The scheduler holds a
+// started case until the end of the pass after its kill; callers may keep it as long as they like.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "tween/AnimationCurve.h"
+#include "tween/Ease.h"
+#include "tween/TweenType.h"
+
+namespace Kestrune {
+
+class TweenCase : public std::enable_shared_from_this<TweenCase> {
+public:
+    TweenCase();
+    virtual ~TweenCase() = default;
+    TweenCase(const TweenCase&) = delete;
+    TweenCase& operator=(const TweenCase&) = delete;
+
+    int activeId = -1;
+    float delay = 0.0f;  // The duration in seconds
+    bool isActive = false;
+    bool isPaused = false;
+    bool isUnscaled = false;
+    bool isCompleted = false;
+    TweenType tweenType = TweenType::PerFrame;
+    bool isKilling = false;
+    float state = 0.0f;
+    const Ease::EaseFunction* easeFunction = nullptr;
+    engine::Ref<engine::GameObject> parentObject;
+    std::vector<TweenCallback> onCompleteCallback;
+    std::optional<AnimationCurve> easingCurve;
+
+    // False ends the case without its end value.
+    virtual bool Validate() = 0;
+    virtual std::shared_ptr<TweenCase> StartTween();
+    // Writes the eased value for the current state.
+    virtual void Invoke(float deltaTime) = 0;
+    // Writes the exact end value, or does the case's final work.
+    virtual void DefaultComplete() = 0;
+
+    std::shared_ptr<TweenCase> SetTime(float newDelay);
+    std::shared_ptr<TweenCase> SetUnscaledMode(bool unscaled);
+    // Ignored once the case has started: the kind decides which array holds it.
+    std::shared_ptr<TweenCase> SetType(TweenType type);
+    std::shared_ptr<TweenCase> SetEasing(Ease::Type ease);
+    // A curve with no keys keeps the current easing.
+    std::shared_ptr<TweenCase> EnableCustomEasing(const AnimationCurve& curve);
+    std::shared_ptr<TweenCase> OnComplete(TweenCallback callback);
+    std::shared_ptr<TweenCase> Pause();
+    std::shared_ptr<TweenCase> Resume();
+    std::shared_ptr<TweenCase> Kill();
+    std::shared_ptr<TweenCase> Complete();
+
+    float Interpolate(float p) const { return (*easeFunction)(p); }
+    // The scheduler's advance; a duration of 0 or less completes at once.
+    void NextState(float deltaTime);
+
+    bool isStarted() const { return started_; }
+
+    // Runs DefaultComplete and the completion callbacks unless the case is killed on the way; a kill
+    // from inside any of them stops the rest.
+    void RunCompletion();
+
+private:
+    class CurveFunction;
+    std::unique_ptr<Ease::EaseFunction> customEase_;
+    bool started_ = false;
+};
+
+// Base of every property case: a target, the value captured at construction and the end value.
+template <class TBaseObject, class TValue>
+class TweenCaseFunction : public TweenCase {
+public:
+    TweenCaseFunction(TBaseObject* tweenObject_, const TValue& resultValue_)
+        : tweenObject(tweenObject_), resultValue(resultValue_) {}
+
+    engine::Ref<TBaseObject> tweenObject;
+    TValue startValue{};
+    TValue resultValue{};
+};
+
+}  // namespace Kestrune

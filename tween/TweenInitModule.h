@@ -1,0 +1,26 @@
+#pragma once
+// Adds the tween scheduler to the start-up object with the capacities of the project settings.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/InitModule.h"
+
+namespace Kestrune {
+
+class TweenInitModule : public InitModule {
+public:
+    TweenInitModule() { moduleName = "Tween"; }
+
+    int tweensUpdateCount = 300;
+    int tweensFixedStepCount = 30;
+    int tweensLateFrameCount = 0;
+    bool enableSystemLogs = false;
+
+    void CreateComponent(Initialiser& initialiser) override;
+
+    static std::unique_ptr<InitModule> FromJson(const nlohmann::json& entry, const std::string& file,
+                                                const std::string& where);
+};
+
+}  // namespace Kestrune
