@@ -4,11 +4,17 @@
 
 namespace Kestrune {
 
-void ColorDebug::Log(CustomColor color, const std::string& value) { Log(ColoredText(color, value)); }
+void ColorDebug::Log(CustomColor color, const std::string& value) {
+    Log(ColoredText(color, value));
+}
 
-void ColorDebug::Log(const engine::Color& color, const std::string& value) { Log(ColoredText(color, value)); }
+void ColorDebug::Log(const engine::Color& color, const std::string& value) {
+    Log(ColoredText(color, value));
+}
 
-void ColorDebug::Log(const engine::Color& color, int value) { Log(ColoredText(color, std::to_string(value))); }
+void ColorDebug::Log(const engine::Color& color, int value) {
+    Log(ColoredText(color, std::to_string(value)));
+}
 
 void ColorDebug::Log(CustomColor color, const std::string& stringLabel, int value) {
     Log(ColoredText(color, stringLabel + LABEL_SEPARATOR).Append(value));
@@ -18,6 +24,8 @@ void ColorDebug::Log(const engine::Color& color, const std::string& stringLabel,
     Log(ColoredText(color, stringLabel + LABEL_SEPARATOR).Append(value));
 }
 
-void ColorDebug::Log(const ColoredText& extendedFormatter) { engine::Debug::Log(extendedFormatter.text); }
+void ColorDebug::Log(const ColoredText& extendedFormatter) {
+    engine::Debug::Log(extendedFormatter.text);
+}
 
 }  // namespace Kestrune

@@ -34,7 +34,8 @@ engine::Color ColorDebugSettings::GetColorByEnum(CustomColor color) {
     return settings->colorInfos[static_cast<std::size_t>(index)].colorValue;
 }
 
-std::unique_ptr<ColorDebugSettings> ColorDebugSettings::FromJson(const nlohmann::json& entry, const std::string& file) {
+std::unique_ptr<ColorDebugSettings> ColorDebugSettings::FromJson(const nlohmann::json& entry,
+                                                                 const std::string& file) {
     const auto infos = engine::Assets::Field<std::vector<nlohmann::json>>(entry, "colorInfos", file);
     std::vector<ColorInfo> palette;
     for (std::size_t i = 0; i < infos.size(); ++i) {
@@ -42,8 +43,9 @@ std::unique_ptr<ColorDebugSettings> ColorDebugSettings::FromJson(const nlohmann:
         const auto rgba = engine::Assets::Field<std::vector<float>>(infos[i], "colorValue", file, where);
         if (rgba.size() != 3 && rgba.size() != 4)
             throw engine::AssetError(file, where + ".colorValue", "must hold 3 or 4 numbers");
-        palette.push_back({static_cast<CustomColor>(engine::Assets::Field<int>(infos[i], "colorEnum", file, where)),
-                           engine::Color(rgba[0], rgba[1], rgba[2], rgba.size() == 4 ? rgba[3] : 1.0f)});
+        palette.push_back(
+            {static_cast<CustomColor>(engine::Assets::Field<int>(infos[i], "colorEnum", file, where)),
+             engine::Color(rgba[0], rgba[1], rgba[2], rgba.size() == 4 ? rgba[3] : 1.0f)});
     }
     auto settings = std::make_unique<ColorDebugSettings>(std::move(palette));
     return settings;

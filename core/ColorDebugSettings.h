@@ -12,7 +12,12 @@
 
 namespace Kestrune {
 
-enum class CustomColor : std::int32_t { WarmOrange = 0, VeryLightYellow = 1, Turquoise = 2, DirtyViollet = 3 };
+enum class CustomColor : std::int32_t {
+    WarmOrange = 0,
+    VeryLightYellow = 1,
+    Turquoise = 2,
+    DirtyViollet = 3
+};
 
 class ColorDebugSettings : public engine::Object, public IInitialized {
 public:

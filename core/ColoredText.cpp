@@ -17,16 +17,19 @@ std::string ShortestText(F value) {
     return error == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 
-
 }  // namespace
 
 ColoredText::ColoredText(CustomColor colorEnum, std::string text) : text(std::move(text)) {
     ApllyColor(ColorDebugSettings::GetColorByEnum(colorEnum));
 }
 
-ColoredText::ColoredText(const engine::Color& color, std::string text) : text(std::move(text)) { ApllyColor(color); }
+ColoredText::ColoredText(const engine::Color& color, std::string text) : text(std::move(text)) {
+    ApllyColor(color);
+}
 
-ColoredText::ColoredText(const std::string& hashCode, std::string text) : text(std::move(text)) { ApllyColor(hashCode); }
+ColoredText::ColoredText(const std::string& hashCode, std::string text) : text(std::move(text)) {
+    ApllyColor(hashCode);
+}
 
 std::string ColoredText::ToHex(const engine::Color& color) {
     auto byte = [](float channel) { return static_cast<unsigned>(engine::Mathf::Clamp01(channel) * 255.0f); };
@@ -40,7 +43,9 @@ ColoredText& ColoredText::ApllyColor(const std::string& hashCode) {
     return *this;
 }
 
-ColoredText& ColoredText::ApllyColor(const engine::Color& color) { return ApllyColor(ToHex(color)); }
+ColoredText& ColoredText::ApllyColor(const engine::Color& color) {
+    return ApllyColor(ToHex(color));
+}
 
 ColoredText& ColoredText::MakeBold() {
     text = BOLD_OPEN + text + BOLD_CLOSE;
@@ -52,9 +57,15 @@ ColoredText& ColoredText::MakeItalic() {
     return *this;
 }
 
-ColoredText& ColoredText::Append(int value) { return Append(std::to_string(value)); }
-ColoredText& ColoredText::Append(float value) { return Append(ShortestText(value)); }
-ColoredText& ColoredText::Append(double value) { return Append(ShortestText(value)); }
+ColoredText& ColoredText::Append(int value) {
+    return Append(std::to_string(value));
+}
+ColoredText& ColoredText::Append(float value) {
+    return Append(ShortestText(value));
+}
+ColoredText& ColoredText::Append(double value) {
+    return Append(ShortestText(value));
+}
 
 ColoredText& ColoredText::Append(const engine::Vector3& value) {
     std::array<char, 160> buffer{};
@@ -68,15 +79,19 @@ ColoredText& ColoredText::Append(const std::string& value) {
     return *this;
 }
 
-ColoredText& ColoredText::Append(const ColoredText& coloredText) { return Append(coloredText.text); }
+ColoredText& ColoredText::Append(const ColoredText& coloredText) {
+    return Append(coloredText.text);
+}
 
 ColoredText& ColoredText::ToUpper() {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return *this;
 }
 
 ColoredText& ColoredText::ToLower() {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return *this;
 }
 

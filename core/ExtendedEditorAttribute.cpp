@@ -1,7 +1,7 @@
 #include "core/ExtendedEditorAttribute.h"
 
-#include <charconv>
 #include <array>
+#include <charconv>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -41,11 +41,14 @@ bool RequiredAttribute::IsMissing(const std::any& value) {
 }
 
 ValidatorAttribute::ValidateResult RequiredAttribute::Validate(const std::any& value, const std::any&) const {
-    if (IsMissing(value)) return {ValidateType::Error, message.empty() ? std::string(REQUIRED_TEXT) : message};
+    if (IsMissing(value))
+        return {ValidateType::Error, message.empty() ? std::string(REQUIRED_TEXT) : message};
     return {ValidateType::Success, DefaultMessage()};
 }
 
-std::string RequiredAttribute::DefaultMessage() const { return REQUIRED_TEXT; }
+std::string RequiredAttribute::DefaultMessage() const {
+    return REQUIRED_TEXT;
+}
 
 ValidatorAttribute::ValidateResult ComponentAttribute::Validate(const std::any&, const std::any&) const {
     return {ValidateType::Error, RequiredAttribute::REQUIRED_TEXT};
@@ -59,32 +62,44 @@ ValidatorAttribute::ValidateResult ObjectTagAttribute::Validate(const std::any&,
     return {ValidateType::Error, RequiredAttribute::REQUIRED_TEXT};
 }
 
-std::string ObjectTagAttribute::DefaultMessage() const { return "The object needs the tag '" + tag + "'"; }
+std::string ObjectTagAttribute::DefaultMessage() const {
+    return "The object needs the tag '" + tag + "'";
+}
 
-std::string MaxValueAttribute::DefaultMessage() const { return "The value must be at most " + NumberText(maxValue) + "."; }
+std::string MaxValueAttribute::DefaultMessage() const {
+    return "The value must be at most " + NumberText(maxValue) + ".";
+}
 
-std::string MinValueAttribute::DefaultMessage() const { return "The value must be at least " + NumberText(minValue) + "."; }
+std::string MinValueAttribute::DefaultMessage() const {
+    return "The value must be at least " + NumberText(minValue) + ".";
+}
 
 ValidatorAttribute::ValidateResult TemplateAttribute::Validate(const std::any&, const std::any&) const {
     return {ValidateType::Error, RequiredAttribute::REQUIRED_TEXT};
 }
 
-std::string TemplateAttribute::DefaultMessage() const { return "An object template is required here"; }
+std::string TemplateAttribute::DefaultMessage() const {
+    return "An object template is required here";
+}
 
-std::map<std::pair<std::type_index, std::string>, ValidateInputAttribute::Callback>& ValidateInputAttribute::Callbacks() {
+std::map<std::pair<std::type_index, std::string>, ValidateInputAttribute::Callback>&
+ValidateInputAttribute::Callbacks() {
     static std::map<std::pair<std::type_index, std::string>, Callback> callbacks;
     return callbacks;
 }
 
-ValidatorAttribute::ValidateResult ValidateInputAttribute::Validate(const std::any& value, const std::any& target) const {
+ValidatorAttribute::ValidateResult ValidateInputAttribute::Validate(const std::any& value,
+                                                                    const std::any& target) const {
     if (target.has_value()) {
         auto found = Callbacks().find({std::type_index(target.type()), callbackName});
         if (found != Callbacks().end()) return found->second(target, value);
     }
-    return {ValidateType::Warning, "ValidateInputAttribute" + std::string(": no check named '") + callbackName +
-                                       "' on the target"};
+    return {ValidateType::Warning,
+            "ValidateInputAttribute" + std::string(": no check named '") + callbackName + "' on the target"};
 }
 
-std::string ValidateInputAttribute::DefaultMessage() const { return "The value did not pass its check"; }
+std::string ValidateInputAttribute::DefaultMessage() const {
+    return "The value did not pass its check";
+}
 
 }  // namespace Kestrune

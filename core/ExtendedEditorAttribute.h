@@ -124,7 +124,17 @@ private:
     float maxValue;
 };
 
-enum class ProgressBarColor : int { Red = 0, Pink = 1, Orange = 2, Yellow = 3, Green = 4, Blue = 5, Indigo = 6, Violet = 7, White = 8 };
+enum class ProgressBarColor : int {
+    Red = 0,
+    Pink = 1,
+    Orange = 2,
+    Yellow = 3,
+    Green = 4,
+    Blue = 5,
+    Indigo = 6,
+    Violet = 7,
+    White = 8
+};
 
 class ProgressBarAttribute : public DrawerAttribute {
 public:
@@ -189,7 +199,8 @@ enum class InfoBoxType : int { Normal = 0, Warning = 1, Error = 2 };
 
 class InfoBoxAttribute : public MetaAttribute {
 public:
-    explicit InfoBoxAttribute(std::string text, InfoBoxType type = InfoBoxType::Normal, std::string visibleIf = "")
+    explicit InfoBoxAttribute(std::string text, InfoBoxType type = InfoBoxType::Normal,
+                              std::string visibleIf = "")
         : text(std::move(text)), type(type), visibleIf(std::move(visibleIf)) {}
     InfoBoxAttribute(std::string text, std::string visibleIf)
         : InfoBoxAttribute(std::move(text), InfoBoxType::Normal, std::move(visibleIf)) {}
@@ -236,7 +247,8 @@ private:
 
 class ComponentAttribute : public ValidatorAttribute {
 public:
-    ComponentAttribute(std::type_index type, std::string message = "") : type(type), message(std::move(message)) {}
+    ComponentAttribute(std::type_index type, std::string message = "")
+        : type(type), message(std::move(message)) {}
     std::type_index RequiredType() const { return type; }
     const std::string& Message() const { return message; }
     ValidateResult Validate(const std::any& value, const std::any& target) const override;
@@ -249,7 +261,8 @@ private:
 
 class ObjectTagAttribute : public ValidatorAttribute {
 public:
-    explicit ObjectTagAttribute(std::string tag, std::string message = "") : tag(std::move(tag)), message(std::move(message)) {}
+    explicit ObjectTagAttribute(std::string tag, std::string message = "")
+        : tag(std::move(tag)), message(std::move(message)) {}
     const std::string& Tag() const { return tag; }
     const std::string& Message() const { return message; }
     ValidateResult Validate(const std::any& value, const std::any& target) const override;
@@ -303,11 +316,12 @@ public:
     std::string DefaultMessage() const override;
 
     template <class Target>
-    static void RegisterCallback(const std::string& name, std::function<ValidateResult(Target&, const std::any&)> check) {
-        Callbacks()[{std::type_index(typeid(Target*)), name}] = [check = std::move(check)](const std::any& target,
-                                                                                          const std::any& value) {
-            return check(*std::any_cast<Target*>(target), value);
-        };
+    static void RegisterCallback(const std::string& name,
+                                 std::function<ValidateResult(Target&, const std::any&)> check) {
+        Callbacks()[{std::type_index(typeid(Target*)), name}] =
+            [check = std::move(check)](const std::any& target, const std::any& value) {
+                return check(*std::any_cast<Target*>(target), value);
+            };
     }
     static void ClearCallbacks() { Callbacks().clear(); }
 
@@ -318,9 +332,9 @@ private:
 };
 
 // Editor handlers of the attribute families.
-#define KESTRUNE_HANDLER_ATTRIBUTE(Name)                                                   \
-    class Name : public BaseAttribute {                                                    \
-    public:                                                                                \
+#define KESTRUNE_HANDLER_ATTRIBUTE(Name)                                                           \
+    class Name : public BaseAttribute {                                                            \
+    public:                                                                                        \
         explicit Name(std::type_index targetAttributeType) : BaseAttribute(targetAttributeType) {} \
     };
 KESTRUNE_HANDLER_ATTRIBUTE(FieldDrawerAttribute)

@@ -12,7 +12,9 @@ FPSCounter::LabelDrawer& FPSCounter::labelDrawer() {
     return drawer;
 }
 
-engine::Rect FPSCounter::LabelArea() { return {static_cast<float>(engine::Screen::width() - 210), 0.0f, 200.0f, 20.0f}; }
+engine::Rect FPSCounter::LabelArea() {
+    return {static_cast<float>(engine::Screen::width() - 210), 0.0f, 200.0f, 20.0f};
+}
 
 void FPSCounter::OnEnable() {
     if (hook_ >= 0) return;
@@ -39,8 +41,12 @@ void FPSCounter::OnGUI() {
     if (const LabelDrawer& draw = labelDrawer()) draw(text_, LabelArea());
 }
 
-void FPSCounter::OnDisable() { RemoveHook(); }
-void FPSCounter::OnDestroy() { RemoveHook(); }
+void FPSCounter::OnDisable() {
+    RemoveHook();
+}
+void FPSCounter::OnDestroy() {
+    RemoveHook();
+}
 
 void FPSCounter::RemoveHook() {
     if (hook_ < 0) return;

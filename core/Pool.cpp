@@ -41,7 +41,8 @@ void Pool::InitializeAsMultiTypePool() {
     for (std::size_t i = 0; i < multiPoolTemplatesList.size(); ++i) {
         multiPooledObjects.emplace_back();
         if (!multiPoolTemplatesList[i].poolTemplate) {
-            engine::Debug::LogError("Pool '", name, "' has no template at entry ", i, "; that entry stays empty");
+            engine::Debug::LogError("Pool '", name, "' has no template at entry ", i,
+                                    "; that entry stays empty");
             continue;
         }
         for (int n = 0; n < size; ++n) AddObjectToPoolMultiType(static_cast<int>(i), FILL_NAME_ADDITION);
@@ -97,7 +98,9 @@ engine::GameObject* Pool::GetHierarchyPooledObject(const engine::Vector3& positi
     return GetPooledObject(PooledObjectSettings(activateObject, true).SetPosition(position));
 }
 
-engine::GameObject* Pool::GetPooledObject(const PooledObjectSettings& settings) { return Take(settings, -1).object; }
+engine::GameObject* Pool::GetPooledObject(const PooledObjectSettings& settings) {
+    return Take(settings, -1).object;
+}
 
 engine::GameObject* Pool::GetMultiPooledObjectByIndex(int index, const PooledObjectSettings& setting) {
     if (index < 0) {
@@ -194,7 +197,8 @@ void Pool::ReturnToPoolEverything(bool resetParrent) {
 
 void Pool::ResetParrents() {
     auto reparent = [&](const engine::Ref<engine::GameObject>& entry) {
-        if (engine::GameObject* instance = entry.get()) instance->transform().SetParent(objectsContainer.get(), true);
+        if (engine::GameObject* instance = entry.get())
+            instance->transform().SetParent(objectsContainer.get(), true);
     };
     if (type == PoolType::Multi) {
         for (const auto& list : multiPooledObjects)
@@ -227,7 +231,9 @@ bool Pool::IsAllTemplatesAssigned() const {
     return true;
 }
 
-void Pool::RecalculateWeights() { multiPoolTemplatesList = RecalculatedWeights(multiPoolTemplatesList); }
+void Pool::RecalculateWeights() {
+    multiPoolTemplatesList = RecalculatedWeights(multiPoolTemplatesList);
+}
 
 std::optional<Pool::MultiPoolTemplate> Pool::MultiPoolTemplateByIndex(int index) const {
     if (index < 0 || index >= static_cast<int>(multiPoolTemplatesList.size())) {
@@ -246,7 +252,8 @@ int Pool::TemplateIndexForRoll(const std::vector<MultiPoolTemplate>& templates, 
     return -1;
 }
 
-std::vector<Pool::MultiPoolTemplate> Pool::RecalculatedWeights(const std::vector<MultiPoolTemplate>& templates) {
+std::vector<Pool::MultiPoolTemplate> Pool::RecalculatedWeights(
+    const std::vector<MultiPoolTemplate>& templates) {
     if (templates.empty()) return {};
     int remaining = 100;
     int unlocked = 0;

@@ -68,7 +68,8 @@ public:
     // -1 when the weights stay below it.
     static int TemplateIndexForRoll(const std::vector<MultiPoolTemplate>& templates, int roll);
     // Spreads 100 minus the locked weights over the unlocked entries.
-    static std::vector<MultiPoolTemplate> RecalculatedWeights(const std::vector<MultiPoolTemplate>& templates);
+    static std::vector<MultiPoolTemplate> RecalculatedWeights(
+        const std::vector<MultiPoolTemplate>& templates);
 
     int MultiPoolTemplatesAmount() const { return static_cast<int>(multiPoolTemplatesList.size()); }
     const std::string& Name() const { return name; }

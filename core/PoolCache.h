@@ -10,7 +10,8 @@ namespace Kestrune {
 class PoolCache {
 public:
     PoolCache() = default;
-    PoolCache(std::string poolName, int poolSize) : poolName(std::move(poolName)), poolSize(poolSize), updatesCount(1) {}
+    PoolCache(std::string poolName, int poolSize)
+        : poolName(std::move(poolName)), poolSize(poolSize), updatesCount(1) {}
 
     std::string poolName;
     bool ignoreCache = false;

@@ -53,15 +53,16 @@ protected:
     }
 
     void InitGenericMultiObject(int poolIndex, engine::GameObject& instance) override {
-        while (static_cast<int>(multiPooledComponents.size()) <= poolIndex) multiPooledComponents.emplace_back();
+        while (static_cast<int>(multiPooledComponents.size()) <= poolIndex)
+            multiPooledComponents.emplace_back();
         multiPooledComponents[poolIndex].emplace_back(instance.GetComponent<T>());
     }
 
 private:
     static std::string TypeName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                        std::free);
+        std::unique_ptr<char, void (*)(void*)> readable(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
         return status == 0 && readable ? readable.get() : typeid(T).name();
     }
 
@@ -72,7 +73,8 @@ private:
             const auto& list = multiPooledComponents[slot.templateIndex];
             return slot.index < static_cast<int>(list.size()) ? list[slot.index].get() : nullptr;
         }
-        return slot.index < static_cast<int>(pooledComponents.size()) ? pooledComponents[slot.index].get() : nullptr;
+        return slot.index < static_cast<int>(pooledComponents.size()) ? pooledComponents[slot.index].get()
+                                                                      : nullptr;
     }
 };
 

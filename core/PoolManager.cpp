@@ -19,14 +19,16 @@ void PoolManager::Init() {
     for (const auto& pool : poolsList) {
         if (!pool) continue;
         if (!poolsDictionary.emplace(pool->name, pool.get()).second)
-            engine::Debug::LogError("PoolManager: pool name '", pool->name, "' is used twice; the first is kept");
+            engine::Debug::LogError("PoolManager: pool name '", pool->name,
+                                    "' is used twice; the first is kept");
     }
     for (const auto& pool : poolsList)
         if (pool) pool->Initialize();
 }
 
 void PoolManager::InitSingletone() {
-    for (engine::Scene* scene : {&engine::SceneManager::GetActiveScene(), &engine::SceneManager::DontDestroyOnLoadScene()}) {
+    for (engine::Scene* scene :
+         {&engine::SceneManager::GetActiveScene(), &engine::SceneManager::DontDestroyOnLoadScene()}) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
             if (auto* found = root->GetComponentInChildren<PoolManager>()) {
                 instance = found;
@@ -40,11 +42,14 @@ void PoolManager::InitSingletone() {
 Pool* PoolManager::AddPool(const PoolSettings& poolBuilder) {
     if (!instance) InitSingletone();
     if (!instance) {
-        engine::Debug::LogError("PoolManager: no manager in the scene; pool '", poolBuilder.name, "' is not added");
+        engine::Debug::LogError("PoolManager: no manager in the scene; pool '", poolBuilder.name,
+                                "' is not added");
         return nullptr;
     }
-    if (auto found = instance->poolsDictionary.find(poolBuilder.name); found != instance->poolsDictionary.end()) {
-        engine::Debug::LogError("PoolManager: pool '", poolBuilder.name, "' already exists; the existing one is returned");
+    if (auto found = instance->poolsDictionary.find(poolBuilder.name);
+        found != instance->poolsDictionary.end()) {
+        engine::Debug::LogError("PoolManager: pool '", poolBuilder.name,
+                                "' already exists; the existing one is returned");
         return found->second;
     }
     return AddPool(std::make_unique<Pool>(poolBuilder));
@@ -58,7 +63,8 @@ Pool* PoolManager::AddPool(std::unique_ptr<Pool> pool) {
         return nullptr;
     }
     if (auto found = instance->poolsDictionary.find(pool->name); found != instance->poolsDictionary.end()) {
-        engine::Debug::LogError("PoolManager: pool '", pool->name, "' already exists; the existing one is returned");
+        engine::Debug::LogError("PoolManager: pool '", pool->name,
+                                "' already exists; the existing one is returned");
         return found->second;
     }
     Pool* added = pool.get();
@@ -71,7 +77,8 @@ Pool* PoolManager::AddPool(std::unique_ptr<Pool> pool) {
 Pool* PoolManager::GetPoolByName(const std::string& poolName) {
     if (!instance) InitSingletone();
     if (!instance) {
-        engine::Debug::LogWarning("PoolManager: no manager in the scene; pool '", poolName, "' is not available");
+        engine::Debug::LogWarning("PoolManager: no manager in the scene; pool '", poolName,
+                                  "' is not available");
         return nullptr;
     }
     auto found = instance->poolsDictionary.find(poolName);
@@ -82,13 +89,15 @@ bool PoolManager::PoolExists(const std::string& name) {
     return instance && instance->poolsDictionary.contains(name);
 }
 
-engine::GameObject& PoolManager::SpawnObject(const engine::Template& poolTemplate, engine::Transform* parrent) {
+engine::GameObject& PoolManager::SpawnObject(const engine::Template& poolTemplate,
+                                             engine::Transform* parrent) {
     ++spawnedObjectAmount;
     return engine::Instantiate(poolTemplate, parrent, false);
 }
 
 bool PoolManager::IsAllTemplatesAssignedAtPool(int poolIndex) const {
-    if (poolIndex < 0 || poolIndex >= static_cast<int>(poolsList.size()) || !poolsList[poolIndex]) return true;
+    if (poolIndex < 0 || poolIndex >= static_cast<int>(poolsList.size()) || !poolsList[poolIndex])
+        return true;
     return poolsList[poolIndex]->IsAllTemplatesAssigned();
 }
 

@@ -68,6 +68,8 @@ void PoolSettings::Reset() {
     autoSizeIncrement = true;
 }
 
-void PoolSettings::RecalculateWeights() { multiPoolTemplatesList = Pool::RecalculatedWeights(multiPoolTemplatesList); }
+void PoolSettings::RecalculateWeights() {
+    multiPoolTemplatesList = Pool::RecalculatedWeights(multiPoolTemplatesList);
+}
 
 }  // namespace Kestrune

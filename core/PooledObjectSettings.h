@@ -47,7 +47,9 @@ public:
         applyLocalScale = true;
         return *this;
     }
-    PooledObjectSettings& SetLocalScale(float value) { return SetLocalScale(engine::Vector3(value, value, value)); }
+    PooledObjectSettings& SetLocalScale(float value) {
+        return SetLocalScale(engine::Vector3(value, value, value));
+    }
     PooledObjectSettings& SetParrent(engine::Transform* value) {
         parrent = value;
         applyParrent = true;

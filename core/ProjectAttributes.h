@@ -11,7 +11,8 @@ namespace Kestrune {
 
 class RequireSettingAttribute : public Attribute {
 public:
-    RequireSettingAttribute(std::string name, PrefsSettings::FieldType fieldType) : name(std::move(name)), fieldType(fieldType) {}
+    RequireSettingAttribute(std::string name, PrefsSettings::FieldType fieldType)
+        : name(std::move(name)), fieldType(fieldType) {}
     std::string name;
     PrefsSettings::FieldType fieldType;
 };

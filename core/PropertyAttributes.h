@@ -13,7 +13,8 @@ namespace Kestrune {
 
 class ConstArrayAttribute : public PropertyAttribute {
 public:
-    explicit ConstArrayAttribute(std::vector<std::string> labelValues) : labelValues(std::move(labelValues)) {}
+    explicit ConstArrayAttribute(std::vector<std::string> labelValues)
+        : labelValues(std::move(labelValues)) {}
     std::vector<std::string> labelValues;
 };
 
@@ -67,7 +68,8 @@ private:
 
 class ResourcesFileAttribute : public PropertyAttribute {
 public:
-    ResourcesFileAttribute(std::string folderPath, std::type_index type) : folderPath(std::move(folderPath)), fileType(type) {}
+    ResourcesFileAttribute(std::string folderPath, std::type_index type)
+        : folderPath(std::move(folderPath)), fileType(type) {}
     const std::string& path() const { return folderPath; }
     std::type_index type() const { return fileType; }
 

@@ -45,7 +45,6 @@ struct State {
     int serving = 0;
 };
 
-
 State& S() {
     static State state;
     return state;
@@ -107,14 +106,18 @@ void SaveController::UnregisterSaveObject(ISaveController& saveObject) {
     std::erase_if(S().saveObjects, [&](const Entry& e) { return e.object == &saveObject; });
 }
 
-void SaveController::MarkAsSaveIsRequired() { S().isSaveRequired = true; }
+void SaveController::MarkAsSaveIsRequired() {
+    S().isSaveRequired = true;
+}
 
 bool SaveController::Save() {
     if (!S().isSaveRequired) return false;
     return Write();
 }
 
-bool SaveController::ForceSave() { return Write(); }
+bool SaveController::ForceSave() {
+    return Write();
+}
 
 bool SaveController::Write() {
     if (S().serving > 0) {
@@ -132,7 +135,8 @@ bool SaveController::Write() {
         for (auto& container : *previous) {
             const std::string& name = container.ContainerUniqueName();
             auto sameName = [&](const SavedDataContainer& c) { return c.ContainerUniqueName() == name; };
-            if (std::none_of(containers.begin(), containers.end(), sameName)) containers.push_back(std::move(container));
+            if (std::none_of(containers.begin(), containers.end(), sameName))
+                containers.push_back(std::move(container));
         }
     }
     S().globalSave = GlobalSave(std::move(containers));
@@ -150,7 +154,8 @@ bool SaveController::Write() {
 
 void SaveController::Load() {
     if (S().isSaveLoaded) return;
-    S().globalSave = Serializer::DeserializeFromPDP<GlobalSave>(SAVE_FILE_NAME, SAVE_SERIALIZE_TYPE, kSecureKey, false);
+    S().globalSave =
+        Serializer::DeserializeFromPDP<GlobalSave>(SAVE_FILE_NAME, SAVE_SERIALIZE_TYPE, kSecureKey, false);
     const auto& containers = S().globalSave.SaveObjects();
     engine::Debug::Log("SaveController: save loaded with ", containers ? containers->size() : 0, " objects");
     S().isSaveLoaded = true;
@@ -169,10 +174,18 @@ void SaveController::Load() {
     }
 }
 
-bool SaveController::isSaveLoaded() { return S().isSaveLoaded; }
-bool SaveController::isSaveRequired() { return S().isSaveRequired; }
-int SaveController::saveObjectsCount() { return static_cast<int>(Registered().size()); }
-const GlobalSave& SaveController::globalSave() { return S().globalSave; }
+bool SaveController::isSaveLoaded() {
+    return S().isSaveLoaded;
+}
+bool SaveController::isSaveRequired() {
+    return S().isSaveRequired;
+}
+int SaveController::saveObjectsCount() {
+    return static_cast<int>(Registered().size());
+}
+const GlobalSave& SaveController::globalSave() {
+    return S().globalSave;
+}
 
 void SaveController::Reset() {
     if (engine::GameObject* host = S().host.get()) engine::Object::DestroyImmediate(host);

@@ -98,10 +98,13 @@ std::optional<std::string> Utf16LeToUtf8(const engine::Bytes& bytes) {
     std::string out;
     out.reserve(bytes.size() / 2);
     const std::size_t units = bytes.size() / 2;
-    auto unitAt = [&](std::size_t k) { return static_cast<char32_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8)); };
+    auto unitAt = [&](std::size_t k) {
+        return static_cast<char32_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8));
+    };
     for (std::size_t k = 0; k < units; ++k) {
         char32_t unit = unitAt(k);
-        if (unit >= 0xd800 && unit <= 0xdbff && k + 1 < units && unitAt(k + 1) >= 0xdc00 && unitAt(k + 1) <= 0xdfff) {
+        if (unit >= 0xd800 && unit <= 0xdbff && k + 1 < units && unitAt(k + 1) >= 0xdc00 &&
+            unitAt(k + 1) <= 0xdfff) {
             unit = 0x10000 + ((unit - 0xd800) << 10) + (unitAt(k + 1) - 0xdc00);
             ++k;
         } else if (unit >= 0xd800 && unit <= 0xdfff) {
@@ -120,23 +123,29 @@ struct KeyAndVector {
 KeyAndVector Derive(const std::string& password) {
     const engine::Bytes derived = engine::Crypto::Pbkdf2HmacSha1(password, kSalt, kIterations, 48);
     if (derived.size() != 48) return {};
-    return {engine::Bytes(derived.begin(), derived.begin() + 32), engine::Bytes(derived.begin() + 32, derived.end())};
+    return {engine::Bytes(derived.begin(), derived.begin() + 32),
+            engine::Bytes(derived.begin() + 32, derived.end())};
 }
 
 }  // namespace
 
-std::string Serializer::persistentDataPath() { return engine::Application::persistentDataPath() + SEPARATOR; }
+std::string Serializer::persistentDataPath() {
+    return engine::Application::persistentDataPath() + SEPARATOR;
+}
 
 std::string Serializer::resourcesPath() {
     if (!ResourcesOverride().empty()) return ResourcesOverride();
     return engine::Assets::PathOf("Resources");
 }
 
-void Serializer::SetResourcesPath(std::string folder) { ResourcesOverride() = std::move(folder); }
+void Serializer::SetResourcesPath(std::string folder) {
+    ResourcesOverride() = std::move(folder);
+}
 
 Serializer::SerializeType Serializer::KnownFormat(SerializeType type) {
     if (type == SerializeType::Binary || type == SerializeType::Xml) return type;
-    engine::Debug::LogError("Serializer: unknown format ", static_cast<int>(type), "; the binary format is used");
+    engine::Debug::LogError("Serializer: unknown format ", static_cast<int>(type),
+                            "; the binary format is used");
     return SerializeType::Binary;
 }
 
@@ -165,7 +174,8 @@ std::optional<std::string> Serializer::ReadFile(const std::string& path) {
         return std::nullopt;
     }
     if (size > MAX_FILE_BYTES) {
-        engine::Debug::LogError("Serializer: ", path, " is ", size, " bytes, more than the ", MAX_FILE_BYTES, " allowed");
+        engine::Debug::LogError("Serializer: ", path, " is ", size, " bytes, more than the ", MAX_FILE_BYTES,
+                                " allowed");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -210,7 +220,9 @@ bool Serializer::WriteFileAtomically(const std::string& path, const std::string&
     return true;
 }
 
-bool Serializer::FileExistsAtPDP(const std::string& fileName) { return FileExistsAtPath(persistentDataPath() + fileName); }
+bool Serializer::FileExistsAtPDP(const std::string& fileName) {
+    return FileExistsAtPath(persistentDataPath() + fileName);
+}
 
 bool Serializer::FileExistsAtPath(const std::string& directoryPath, const std::string& fileName) {
     return FileExistsAtPath(directoryPath + SEPARATOR + fileName);
@@ -221,9 +233,13 @@ bool Serializer::FileExistsAtPath(const std::string& absolutePath) {
     return fs::is_regular_file(absolutePath, error);
 }
 
-bool Serializer::FileExistsAtResources(const std::string& fileName) { return FindResource(fileName).has_value(); }
+bool Serializer::FileExistsAtResources(const std::string& fileName) {
+    return FindResource(fileName).has_value();
+}
 
-void Serializer::DeleteFileAtPDP(const std::string& fileName) { DeleteFileAtPath(persistentDataPath() + fileName); }
+void Serializer::DeleteFileAtPDP(const std::string& fileName) {
+    DeleteFileAtPath(persistentDataPath() + fileName);
+}
 
 void Serializer::DeleteFileAtPath(const std::string& directoryPath, const std::string& fileName) {
     DeleteFileAtPath(directoryPath + SEPARATOR + fileName);
@@ -246,14 +262,17 @@ std::string Serializer::LoadTextFileAtPath(const std::string& absolutePath) {
 void Serializer::PrintHelp() {
     engine::Debug::Log(
         "Serializer: SerializeToPDP / DeserializeFromPDP write and read files in the persistent-data folder; "
-        "SerializeToPath / DesirializeFromPath in any folder; SerializeToResources / DeserializeFromResourses in "
-        "the resources folder. Formats: Binary (the whole object, its type recorded) and Xml (one element per "
+        "SerializeToPath / DesirializeFromPath in any folder; SerializeToResources / "
+        "DeserializeFromResourses in "
+        "the resources folder. Formats: Binary (the whole object, its type recorded) and Xml (one element "
+        "per "
         "member). A missing or unreadable file gives a new object.");
 }
 
 std::string Serializer::Encrypt(const std::string& clearText, const std::string& EncryptionKey) {
     const KeyAndVector derived = Derive(EncryptionKey);
-    const engine::Bytes cipher = engine::Crypto::AesCbcEncrypt(derived.key, derived.vector, Utf8ToUtf16Le(clearText));
+    const engine::Bytes cipher =
+        engine::Crypto::AesCbcEncrypt(derived.key, derived.vector, Utf8ToUtf16Le(clearText));
     if (cipher.empty()) {
         engine::Debug::LogError("Serializer: the text could not be encrypted");
         return {};
@@ -261,7 +280,8 @@ std::string Serializer::Encrypt(const std::string& clearText, const std::string&
     return engine::Crypto::Base64Encode(cipher);
 }
 
-std::optional<std::string> Serializer::Decrypt(const std::string& cipherText, const std::string& EncryptionKey) {
+std::optional<std::string> Serializer::Decrypt(const std::string& cipherText,
+                                               const std::string& EncryptionKey) {
     std::string text = cipherText;
     for (char& c : text)
         if (c == kMangledPlus) c = kPlus;
@@ -271,9 +291,11 @@ std::optional<std::string> Serializer::Decrypt(const std::string& cipherText, co
         return std::nullopt;
     }
     const KeyAndVector derived = Derive(EncryptionKey);
-    const std::optional<engine::Bytes> clear = engine::Crypto::AesCbcDecrypt(derived.key, derived.vector, *cipher);
+    const std::optional<engine::Bytes> clear =
+        engine::Crypto::AesCbcDecrypt(derived.key, derived.vector, *cipher);
     std::optional<std::string> result = clear ? Utf16LeToUtf8(*clear) : std::nullopt;
-    if (!result) engine::Debug::LogError("Serializer: the text could not be decrypted (wrong key or damaged text)");
+    if (!result)
+        engine::Debug::LogError("Serializer: the text could not be decrypted (wrong key or damaged text)");
     return result;
 }
 

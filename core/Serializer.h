@@ -37,8 +37,8 @@ public:
 
     // The writers log a failure and return false; the readers never throw.
     template <class T>
-    static bool SerializeToPDP(const T& objectToSerialize, const std::string& fileName, SerializeType serializationType,
-                               const std::string& /*secureKey*/) {
+    static bool SerializeToPDP(const T& objectToSerialize, const std::string& fileName,
+                               SerializeType serializationType, const std::string& /*secureKey*/) {
         return WriteAs(objectToSerialize, persistentDataPath() + fileName, serializationType);
     }
     template <class T>
@@ -59,13 +59,15 @@ public:
     template <class T>
     static bool SerializeToResources(const T& objectToSerialize, const std::string& fileName,
                                      SerializeType serializationType) {
-        return KnownFormat(serializationType) == SerializeType::Xml ? XmlSeserializeToResourses(objectToSerialize, fileName)
-                                                                    : BinarySeserializeToResourses(objectToSerialize, fileName);
+        return KnownFormat(serializationType) == SerializeType::Xml
+                   ? XmlSeserializeToResourses(objectToSerialize, fileName)
+                   : BinarySeserializeToResourses(objectToSerialize, fileName);
     }
     template <class T>
     static T DeserializeFromResourses(const std::string& fileName, SerializeType serializationType) {
-        return KnownFormat(serializationType) == SerializeType::Xml ? XmlDeserializeFromResourses<T>(fileName, true)
-                                                                    : BinaryDeserializeFromResourses<T>(fileName, true);
+        return KnownFormat(serializationType) == SerializeType::Xml
+                   ? XmlDeserializeFromResourses<T>(fileName, true)
+                   : BinaryDeserializeFromResourses<T>(fileName, true);
     }
 
     template <class T>
@@ -111,7 +113,8 @@ public:
     }
     template <class T>
     static bool BinarySeserializeToResourses(const T& objectToSerialize, const std::string& fileName) {
-        return BinarySerializeToPath(objectToSerialize, resourcesPath() + SEPARATOR + fileName + BINARY_EXTENSION);
+        return BinarySerializeToPath(objectToSerialize,
+                                     resourcesPath() + SEPARATOR + fileName + BINARY_EXTENSION);
     }
     template <class T>
     static bool XmlSeserializeToResourses(const T& objectToSerialize, const std::string& fileName) {
@@ -152,7 +155,8 @@ public:
     // texts under one key give equal results. Do not keep anything secret with it.
     static std::string Encrypt(const std::string& clearText, const std::string& EncryptionKey);
     // Nullopt with an error line for a wrong key or damaged text.
-    static std::optional<std::string> Decrypt(const std::string& cipherText, const std::string& EncryptionKey);
+    static std::optional<std::string> Decrypt(const std::string& cipherText,
+                                              const std::string& EncryptionKey);
 
     // Files larger than this are refused rather than read into memory.
     static constexpr std::size_t MAX_FILE_BYTES = 64u * 1024u * 1024u;
@@ -172,29 +176,34 @@ private:
 
     template <class T>
     static bool WriteAs(const T& object, const std::string& path, SerializeType type) {
-        return KnownFormat(type) == SerializeType::Xml ? XmlSerializeToPath(object, path) : BinarySerializeToPath(object, path);
+        return KnownFormat(type) == SerializeType::Xml ? XmlSerializeToPath(object, path)
+                                                       : BinarySerializeToPath(object, path);
     }
     template <class T>
     static T ReadAs(const std::string& path, SerializeType type, bool logIfFileNotExists) {
-        return KnownFormat(type) == SerializeType::Xml ? XmlDeserializeFromPath<T>(path, logIfFileNotExists)
-                                                       : BinaryDeserializeFromPath<T>(path, logIfFileNotExists);
+        return KnownFormat(type) == SerializeType::Xml
+                   ? XmlDeserializeFromPath<T>(path, logIfFileNotExists)
+                   : BinaryDeserializeFromPath<T>(path, logIfFileNotExists);
     }
 
     template <class T>
     static T ReadBinary(const std::optional<std::string>& bytes, const std::string& where) {
-        static_assert(std::default_initializable<T>, "a serialised type needs a public parameterless constructor");
+        static_assert(std::default_initializable<T>,
+                      "a serialised type needs a public parameterless constructor");
         if (!bytes) return T{};
         try {
             BinaryReadArchive archive({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
             std::string stored;
             archive(stored);
             if (stored != TypeName<T>()) {
-                engine::Debug::LogError("Serializer: ", where, " holds a '", stored, "', not a '", TypeName<T>(), "'");
+                engine::Debug::LogError("Serializer: ", where, " holds a '", stored, "', not a '",
+                                        TypeName<T>(), "'");
                 return T{};
             }
             T result{};
             archive(result);
-            if (archive.remaining() != 0) throw cereal::Exception(std::to_string(archive.remaining()) + " stray bytes at the end");
+            if (archive.remaining() != 0)
+                throw cereal::Exception(std::to_string(archive.remaining()) + " stray bytes at the end");
             return result;
         } catch (const std::exception& error) {
             engine::Debug::LogError("Serializer: cannot read ", where, ": ", error.what());
@@ -203,7 +212,8 @@ private:
     }
     template <class T>
     static T ReadXml(const std::optional<std::string>& text, const std::string& where) {
-        static_assert(std::default_initializable<T>, "a serialised type needs a public parameterless constructor");
+        static_assert(std::default_initializable<T>,
+                      "a serialised type needs a public parameterless constructor");
         if (!text) return T{};
         try {
             std::istringstream in(*text);
@@ -211,7 +221,8 @@ private:
             std::string stored;
             archive(cereal::make_nvp("type", stored));
             if (stored != TypeName<T>()) {
-                engine::Debug::LogError("Serializer: ", where, " holds a '", stored, "', not a '", TypeName<T>(), "'");
+                engine::Debug::LogError("Serializer: ", where, " holds a '", stored, "', not a '",
+                                        TypeName<T>(), "'");
                 return T{};
             }
             T result{};

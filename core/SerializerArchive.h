@@ -69,8 +69,8 @@ std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_SAVE_FUNCTION_NAME(BinaryWriteA
 }
 
 template <class T>
-std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> CEREAL_LOAD_FUNCTION_NAME(BinaryReadArchive& ar,
-                                                                                               T& value) {
+std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> CEREAL_LOAD_FUNCTION_NAME(
+    BinaryReadArchive& ar, T& value) {
     ar.loadBinary(std::addressof(value), sizeof(value));
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
+using engine::LogLevel;
 using Kestrune::ColorDebug;
 using Kestrune::ColorDebugSettings;
 using Kestrune::CustomColor;
-using engine::LogLevel;
 
 std::unique_ptr<ColorDebugSettings> RedFirstPalette() {
     auto settings = std::make_unique<ColorDebugSettings>(std::vector<ColorDebugSettings::ColorInfo>{
@@ -45,12 +45,16 @@ TEST(ColorDebug, EachCallWritesOneColouredInformationLine) {
         const char* expected;
     };
     const Case cases[] = {
-        {"palette colour", [] { ColorDebug::Log(CustomColor::WarmOrange, "value"); }, "<color=#FF0000>value</color>"},
+        {"palette colour", [] { ColorDebug::Log(CustomColor::WarmOrange, "value"); },
+         "<color=#FF0000>value</color>"},
         {"colour", [] { ColorDebug::Log(engine::Color::blue, "value"); }, "<color=#0000FF>value</color>"},
         {"colour and number", [] { ColorDebug::Log(engine::Color::blue, 12); }, "<color=#0000FF>12</color>"},
-        {"palette label", [] { ColorDebug::Log(CustomColor::WarmOrange, "Score", 7); }, "<color=#FF0000>Score: </color>7"},
-        {"colour label", [] { ColorDebug::Log(engine::Color::green, "Lives", 3); }, "<color=#00FF00>Lives: </color>3"},
-        {"builder", [] { ColorDebug::Log(Kestrune::ColoredText("#ABCDEF", "x").MakeItalic()); }, "<i><color=#ABCDEF>x</color></i>"},
+        {"palette label", [] { ColorDebug::Log(CustomColor::WarmOrange, "Score", 7); },
+         "<color=#FF0000>Score: </color>7"},
+        {"colour label", [] { ColorDebug::Log(engine::Color::green, "Lives", 3); },
+         "<color=#00FF00>Lives: </color>3"},
+        {"builder", [] { ColorDebug::Log(Kestrune::ColoredText("#ABCDEF", "x").MakeItalic()); },
+         "<i><color=#ABCDEF>x</color></i>"},
     };
     for (const Case& c : cases) {
         engine::Debug::Capture capture;
@@ -66,7 +70,8 @@ TEST(ColorDebug, PaletteWithoutTheEntryGivesWhiteAndAnError) {
     EXPECT_EQ(ColorDebugSettings::GetColorByEnum(CustomColor::DirtyViollet), engine::Color::white);
     EXPECT_EQ(ColorDebugSettings::GetColorByEnum(static_cast<CustomColor>(-1)), engine::Color::white);
     EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
-    EXPECT_EQ(ColorDebugSettings::GetColorByEnum(CustomColor::WarmOrange), engine::Color::red) << "the index is the value";
+    EXPECT_EQ(ColorDebugSettings::GetColorByEnum(CustomColor::WarmOrange), engine::Color::red)
+        << "the index is the value";
 }
 
 TEST(ColorDebug, NoPaletteGivesWhiteAndAWarning) {
@@ -80,18 +85,22 @@ TEST(ColorDebug, DefaultPaletteCoversEveryName) {
     ColorDebugSettings settings;
     settings.Init();
     engine::Debug::Capture capture;
-    for (CustomColor c : {CustomColor::WarmOrange, CustomColor::VeryLightYellow, CustomColor::Turquoise, CustomColor::DirtyViollet})
+    for (CustomColor c : {CustomColor::WarmOrange, CustomColor::VeryLightYellow, CustomColor::Turquoise,
+                          CustomColor::DirtyViollet})
         ColorDebugSettings::GetColorByEnum(c);
     EXPECT_EQ(capture.Entries().size(), 0u);
 }
 
 TEST(ColorDebug, PaletteReadsFromAnAssetEntry) {
-    const auto entry = nlohmann::json::parse(R"({"colorInfos": [{"colorEnum": 0, "colorValue": [0, 0, 1]}]})");
+    const auto entry =
+        nlohmann::json::parse(R"({"colorInfos": [{"colorEnum": 0, "colorValue": [0, 0, 1]}]})");
     auto settings = ColorDebugSettings::FromJson(entry, "palette.json");
     settings->Init();
     EXPECT_EQ(ColorDebugSettings::GetColorByEnum(CustomColor::WarmOrange), engine::Color::blue);
-    EXPECT_THROW(ColorDebugSettings::FromJson(nlohmann::json::parse(R"({"colorInfos": [{"colorEnum": 0, "colorValue": [1]}]})"), "p.json"),
-                 engine::AssetError);
+    EXPECT_THROW(
+        ColorDebugSettings::FromJson(
+            nlohmann::json::parse(R"({"colorInfos": [{"colorEnum": 0, "colorValue": [1]}]})"), "p.json"),
+        engine::AssetError);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(ColoredText, HexTextClampsAndTruncatesEachChannel) {
 
 TEST(ColoredText, AppendsValuesInTheirDefaultText) {
     ColoredText text("#000000", "");
-    text.Append(2.5f).Append(" ").Append(1.0f).Append(" ").Append(0.1).Append(" ").Append(engine::Vector3(1, -2.5f, 3.14159f));
+    text.Append(2.5f).Append(" ").Append(1.0f).Append(" ").Append(0.1).Append(" ").Append(
+        engine::Vector3(1, -2.5f, 3.14159f));
     EXPECT_EQ(text.text, "<color=#000000></color>2.5 1 0.1 (1.00, -2.50, 3.14)");
 
     ColoredText other(engine::Color::blue, "b");
@@ -48,8 +49,9 @@ TEST(ColoredText, CaseChangesCoverTheTagsToo) {
 }
 
 TEST(ColoredText, PaletteColourComesFromTheCurrentSettings) {
-    auto settings = std::make_unique<Kestrune::ColorDebugSettings>(
-        std::vector<Kestrune::ColorDebugSettings::ColorInfo>{{Kestrune::CustomColor::WarmOrange, engine::Color::green}});
+    auto settings =
+        std::make_unique<Kestrune::ColorDebugSettings>(std::vector<Kestrune::ColorDebugSettings::ColorInfo>{
+            {Kestrune::CustomColor::WarmOrange, engine::Color::green}});
     settings->Init();
     EXPECT_EQ(ColoredText(Kestrune::CustomColor::WarmOrange, "go").text, "<color=#00FF00>go</color>");
 }

@@ -92,11 +92,13 @@ TEST(ExtendedEditorAttribute, AnnotationsKeepTheirArguments) {
     InfoBoxAttribute ordered("x");
     ordered.SetOrder(2);
     EXPECT_EQ(ordered.Order(), 2);
-    EXPECT_EQ(PropertyDrawerAttribute(typeid(SliderAttribute)).TargetAttributeType(), std::type_index(typeid(SliderAttribute)));
+    EXPECT_EQ(PropertyDrawerAttribute(typeid(SliderAttribute)).TargetAttributeType(),
+              std::type_index(typeid(SliderAttribute)));
     EXPECT_EQ(WarningAttribute("careful").message, "careful");
     EXPECT_EQ(PopupAttribute({std::any(1), std::any(std::string("two"))}).arrayParams().size(), 2u);
     EXPECT_EQ(ResourcesFileAttribute("Levels", typeid(int)).path(), "Levels");
-    EXPECT_EQ(RequireSettingAttribute("Volume", PrefsSettings::FieldType::Float).fieldType, PrefsSettings::FieldType::Float);
+    EXPECT_EQ(RequireSettingAttribute("Volume", PrefsSettings::FieldType::Float).fieldType,
+              PrefsSettings::FieldType::Float);
     EXPECT_TRUE(SetupTabAttribute("Ads").showScrollView);
     const std::unique_ptr<Attribute> annotation = std::make_unique<ScreenshotResizeAttribute>();
     EXPECT_NE(annotation, nullptr);

@@ -19,6 +19,8 @@ TEST(PoolCache, KeepsARunningMeanOfReportedSizes) {
     EXPECT_EQ(cache.updatesCount, 3);
 }
 
-TEST(PoolCache, ManagerCacheStartsEmpty) { EXPECT_TRUE(Kestrune::PoolManagerCache().poolsCache.empty()); }
+TEST(PoolCache, ManagerCacheStartsEmpty) {
+    EXPECT_TRUE(Kestrune::PoolManagerCache().poolsCache.empty());
+}
 
 }  // namespace

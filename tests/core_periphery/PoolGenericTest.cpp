@@ -8,8 +8,8 @@
 namespace {
 
 using Kestrune::Pool;
-using Kestrune::PoolGeneric;
 using Kestrune::PooledObjectSettings;
+using Kestrune::PoolGeneric;
 using Kestrune::PoolSettings;
 using pooltest::Marker;
 using Template = Pool::MultiPoolTemplate;
@@ -47,7 +47,8 @@ TEST_F(PoolGenericTest, InstanceWithoutTheComponentKeepsAnEmptyEntryAndTheListsI
 }
 
 TEST_F(PoolGenericTest, MultiPoolKeepsComponentsPerTemplate) {
-    PoolGeneric<Marker> pool(PoolSettings("mixed", {Template(&pooltest::Cube(), 50, false), Template(&pooltest::Bare(), 50, false)}, 2, false));
+    PoolGeneric<Marker> pool(PoolSettings(
+        "mixed", {Template(&pooltest::Cube(), 50, false), Template(&pooltest::Bare(), 50, false)}, 2, false));
     pool.Initialize();
     ASSERT_EQ(pool.multiPooledComponents.size(), 2u);
     EXPECT_EQ(pool.multiPooledComponents[0].size(), 2u);

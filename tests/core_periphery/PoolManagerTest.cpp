@@ -19,7 +19,9 @@ protected:
         engine::GameObject& object = engine::GameObject::Create("PoolManager");
         object.SetActive(false);
         auto& manager = object.AddComponent<PoolManager>();
-        if (withAuthoredPool) manager.poolsList.push_back(std::make_unique<Pool>(PoolSettings("cubes", &pooltest::Cube(), 3, true)));
+        if (withAuthoredPool)
+            manager.poolsList.push_back(
+                std::make_unique<Pool>(PoolSettings("cubes", &pooltest::Cube(), 3, true)));
         object.SetActive(true);
         return manager;
     }
@@ -70,20 +72,26 @@ TEST_F(PoolManagerTest, LookupBeforeTheManagerWakesFindsItAndItsWakeDoesNotRefil
     engine::SceneManager::Register("PoolEarlyScene", [] {
         engine::GameObject::Create("user").AddComponent<EarlyUser>();
         auto& manager = engine::GameObject::Create("PoolManager").AddComponent<PoolManager>();
-        manager.poolsList.push_back(std::make_unique<Pool>(PoolSettings("cubes", &pooltest::Cube(), 2, true)));
+        manager.poolsList.push_back(
+            std::make_unique<Pool>(PoolSettings("cubes", &pooltest::Cube(), 2, true)));
     });
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("PoolEarlyScene"));
 
     auto* user = engine::GameObject::Find("user")->GetComponent<EarlyUser>();
     ASSERT_NE(user->found, nullptr);
     EXPECT_EQ(user->found->pooledObjects.size(), 2u);
-    EXPECT_EQ(PoolManager::SpawnedObjectsAmount(), 2) << "the manager's own wake must not fill the pool again";
-    EXPECT_EQ(PoolManager::instance.get(), engine::GameObject::Find("PoolManager")->GetComponent<PoolManager>());
+    EXPECT_EQ(PoolManager::SpawnedObjectsAmount(), 2)
+        << "the manager's own wake must not fill the pool again";
+    EXPECT_EQ(PoolManager::instance.get(),
+              engine::GameObject::Find("PoolManager")->GetComponent<PoolManager>());
 }
 
 TEST_F(PoolManagerTest, PoolIndexHelpers) {
     PoolManager& manager = CreateManager(true);
-    PoolManager::AddPool(PoolSettings("mixed", {Pool::MultiPoolTemplate(&pooltest::Cube(), 10, true), Pool::MultiPoolTemplate(nullptr, 0, false)}, 1, true));
+    PoolManager::AddPool(PoolSettings(
+        "mixed",
+        {Pool::MultiPoolTemplate(&pooltest::Cube(), 10, true), Pool::MultiPoolTemplate(nullptr, 0, false)}, 1,
+        true));
     EXPECT_TRUE(manager.IsAllTemplatesAssignedAtPool(0));
     EXPECT_FALSE(manager.IsAllTemplatesAssignedAtPool(1));
     EXPECT_TRUE(manager.IsAllTemplatesAssignedAtPool(7)) << "an index beyond the list reads as assigned";

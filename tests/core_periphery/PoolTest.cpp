@@ -78,7 +78,8 @@ TEST_F(PoolTest, ReturnToPoolEverythingDeactivatesAndReparentsToContainer) {
     engine::GameObject& elsewhere = engine::GameObject::Create("elsewhere");
     Pool pool(PoolSettings("cubes", &pooltest::Cube(), 2, false, &container.transform()));
     pool.Initialize();
-    for (int i = 0; i < 2; ++i) pool.GetPooledObject(PooledObjectSettings().SetParrent(&elsewhere.transform()));
+    for (int i = 0; i < 2; ++i)
+        pool.GetPooledObject(PooledObjectSettings().SetParrent(&elsewhere.transform()));
 
     pool.ReturnToPoolEverything(true);
     for (const auto& entry : pool.pooledObjects) {
@@ -130,7 +131,9 @@ TEST_F(PoolTest, OutOfRangeRequestsReturnNoneWithAnError) {
         Pool pool(PoolSettings("mixed", c.templates, 1, true));
         pool.Initialize();
         engine::Debug::Capture capture;
-        engine::GameObject* got = c.index == -1 ? pool.GetPooledObject() : pool.GetMultiPooledObjectByIndex(c.index, PooledObjectSettings());
+        engine::GameObject* got = c.index == -1
+                                      ? pool.GetPooledObject()
+                                      : pool.GetMultiPooledObjectByIndex(c.index, PooledObjectSettings());
         EXPECT_EQ(got, nullptr) << c.what;
         EXPECT_GE(capture.Count(engine::LogLevel::Error), 1u) << c.what;
     }
@@ -165,18 +168,21 @@ TEST_F(PoolTest, WeightedPicksFollowTheSeededRandomSource) {
     constexpr int kPicks = 40;
     engine::Random::InitState(1234);
     std::vector<int> expected;
-    for (int i = 0; i < kPicks; ++i) expected.push_back(Pool::TemplateIndexForRoll(templates, engine::Random::Range(1, 101)));
+    for (int i = 0; i < kPicks; ++i)
+        expected.push_back(Pool::TemplateIndexForRoll(templates, engine::Random::Range(1, 101)));
 
     engine::Random::InitState(1234);
     for (int i = 0; i < kPicks; ++i) {
         engine::GameObject* got = pool.GetPooledObject(false);
         ASSERT_NE(got, nullptr);
-        EXPECT_TRUE(pooltest::StartsWith(got->name(), names[expected[i]])) << "pick " << i << ": " << got->name();
+        EXPECT_TRUE(pooltest::StartsWith(got->name(), names[expected[i]]))
+            << "pick " << i << ": " << got->name();
     }
 }
 
 TEST_F(PoolTest, WeightsBelowTheRollFallBackToTheFirstTemplateWithAnError) {
-    Pool pool(PoolSettings("mixed", {Template(&pooltest::Cube(), 0, false), Template(&pooltest::Sphere(), 0, false)}, 1, true));
+    Pool pool(PoolSettings(
+        "mixed", {Template(&pooltest::Cube(), 0, false), Template(&pooltest::Sphere(), 0, false)}, 1, true));
     pool.Initialize();
     engine::Debug::Capture capture;
     engine::GameObject* got = pool.GetPooledObject();
@@ -195,7 +201,8 @@ TEST_F(PoolTest, MissingTemplateLeavesThePoolEmptyAndRequestsReturnNone) {
     EXPECT_EQ(pool.GetPooledObject(), nullptr);
     EXPECT_FALSE(pool.inited);
 
-    Pool multi(PoolSettings("mixed", {Template(nullptr, 50, false), Template(&pooltest::Cube(), 50, false)}, 2, true));
+    Pool multi(PoolSettings("mixed", {Template(nullptr, 50, false), Template(&pooltest::Cube(), 50, false)},
+                            2, true));
     multi.Initialize();
     ASSERT_EQ(multi.multiPooledObjects.size(), 2u);
     EXPECT_TRUE(multi.multiPooledObjects[0].empty());
@@ -213,8 +220,13 @@ TEST_F(PoolTest, AllTemplatesAssigned) {
         {"single with template", PoolSettings("a", &pooltest::Cube(), 1, true), true},
         {"single without template", PoolSettings("a", nullptr, 1, true), false},
         {"multi empty", PoolSettings("a", std::vector<Template>{}, 1, true), false},
-        {"multi with a hole", PoolSettings("a", {Template(&pooltest::Cube(), 50, false), Template(nullptr, 50, false)}, 1, true), false},
-        {"multi complete", PoolSettings("a", {Template(&pooltest::Cube(), 50, false), Template(&pooltest::Cone(), 50, false)}, 1, true), true},
+        {"multi with a hole",
+         PoolSettings("a", {Template(&pooltest::Cube(), 50, false), Template(nullptr, 50, false)}, 1, true),
+         false},
+        {"multi complete",
+         PoolSettings("a", {Template(&pooltest::Cube(), 50, false), Template(&pooltest::Cone(), 50, false)},
+                      1, true),
+         true},
     };
     for (const Case& c : cases) EXPECT_EQ(Pool(c.settings).IsAllTemplatesAssigned(), c.expected) << c.what;
 }
@@ -226,11 +238,13 @@ TEST_F(PoolTest, RecalculateWeightsSpreadsTheUnlockedShare) {
     };
     const engine::Template* t = &pooltest::Cube();
     const Case cases[] = {
-        {{Template(t, 40, true), Template(t, 0, false), Template(t, 0, false), Template(t, 0, false)}, {40, 20, 20, 20}},
+        {{Template(t, 40, true), Template(t, 0, false), Template(t, 0, false), Template(t, 0, false)},
+         {40, 20, 20, 20}},
         {{Template(t, 10, true), Template(t, 0, false), Template(t, 0, false)}, {10, 45, 45}},
         {{Template(t, 0, false), Template(t, 0, false), Template(t, 0, false)}, {34, 33, 33}},
         {{Template(t, 60, true), Template(t, 40, true)}, {60, 40}},
-        {{Template(t, 70, true), Template(t, 50, true), Template(t, 0, false), Template(t, 0, false)}, {70, 50, -10, -10}},
+        {{Template(t, 70, true), Template(t, 50, true), Template(t, 0, false), Template(t, 0, false)},
+         {70, 50, -10, -10}},
         {{}, {}},
     };
     for (const Case& c : cases) {
@@ -249,7 +263,8 @@ TEST_F(PoolTest, RecalculateWeightsSpreadsTheUnlockedShare) {
 
 TEST_F(PoolTest, SettingsCopyAPoolAndResetToDefaults) {
     engine::GameObject& container = engine::GameObject::Create("container");
-    Pool pool(PoolSettings("mixed", {Template(&pooltest::Cube(), 100, true)}, 4, false, &container.transform()));
+    Pool pool(
+        PoolSettings("mixed", {Template(&pooltest::Cube(), 100, true)}, 4, false, &container.transform()));
     PoolSettings copy(pool);
     EXPECT_EQ(copy.name, "mixed");
     EXPECT_EQ(copy.type, Pool::PoolType::Multi);

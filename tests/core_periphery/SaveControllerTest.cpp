@@ -13,9 +13,9 @@
 
 namespace {
 
+using engine::LogLevel;
 using Kestrune::SaveController;
 using Kestrune::Serializer;
-using engine::LogLevel;
 
 // Saves its value; records what it was handed back.
 struct Counter : Kestrune::ISaveController {
@@ -32,7 +32,9 @@ struct Counter : Kestrune::ISaveController {
         else
             ++nullLoads;
     }
-    std::unique_ptr<Kestrune::ISaveObject> Save() override { return std::make_unique<sertest::Snapshot>(value); }
+    std::unique_ptr<Kestrune::ISaveObject> Save() override {
+        return std::make_unique<sertest::Snapshot>(value);
+    }
 };
 
 class SaveControllerTest : public ::testing::Test {
@@ -189,7 +191,8 @@ TEST_F(SaveControllerTest, FailedWriteKeepsTheMarkAndTheAutomaticSaveGoing) {
 TEST_F(SaveControllerTest, ForceSaveWritesUnmarkedStateAndAnEmptyRegistryGivesAnEmptyArray) {
     SaveController::Initialise();
     ASSERT_TRUE(SaveController::ForceSave());
-    const auto loaded = Serializer::DeserializeFromPDP<Kestrune::GlobalSave>("save", Serializer::SerializeType::Binary, "", true);
+    const auto loaded = Serializer::DeserializeFromPDP<Kestrune::GlobalSave>(
+        "save", Serializer::SerializeType::Binary, "", true);
     ASSERT_TRUE(loaded.SaveObjects().has_value());
     EXPECT_TRUE(loaded.SaveObjects()->empty());
 }

@@ -32,7 +32,9 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::string U64(std::uint64_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+std::string U64(std::uint64_t value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
 
 sertest::Profile SampleProfile() {
     sertest::Profile p;
@@ -73,7 +75,8 @@ TEST_F(SerializerTest, RoundTripsInBothFormats) {
         ASSERT_TRUE(Serializer::SerializeToPDP(SampleProfile(), "profile", type, "unused"));
         EXPECT_TRUE(Serializer::FileExistsAtPDP("profile"));
         EXPECT_FALSE(std::filesystem::exists(dir_ / "profile.tmp")) << "the temporary file is renamed away";
-        ExpectSame(Serializer::DeserializeFromPDP<sertest::Profile>("profile", type, "unused", true), SampleProfile());
+        ExpectSame(Serializer::DeserializeFromPDP<sertest::Profile>("profile", type, "unused", true),
+                   SampleProfile());
         EXPECT_EQ(capture.Count(LogLevel::Error), 0u) << static_cast<int>(type);
     }
 }
@@ -83,7 +86,8 @@ TEST_F(SerializerTest, XmlHoldsOneElementPerMember) {
     const std::string xml = Serializer::LoadTextFileAtPath(dir_ / "profile.xml");
     EXPECT_NE(xml.find("<level>42</level>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("&lt;&amp;&gt;"), std::string::npos) << xml;
-    ExpectSame(Serializer::DesirializeFromPath<sertest::Profile>(dir_.path(), "profile.xml", Type::Xml), SampleProfile());
+    ExpectSame(Serializer::DesirializeFromPath<sertest::Profile>(dir_.path(), "profile.xml", Type::Xml),
+               SampleProfile());
 }
 
 TEST_F(SerializerTest, PolymorphicSnapshotsRoundTripInBothFormats) {
@@ -95,7 +99,8 @@ TEST_F(SerializerTest, PolymorphicSnapshotsRoundTripInBothFormats) {
         containers.emplace_back(a);
         containers.emplace_back(b);
         containers.emplace_back(c);
-        ASSERT_TRUE(Serializer::SerializeToPDP(Kestrune::GlobalSave(std::move(containers)), "save", type, ""));
+        ASSERT_TRUE(
+            Serializer::SerializeToPDP(Kestrune::GlobalSave(std::move(containers)), "save", type, ""));
 
         auto loaded = Serializer::DeserializeFromPDP<Kestrune::GlobalSave>("save", type, "", true);
         ASSERT_TRUE(loaded.SaveObjects().has_value());
@@ -112,7 +117,8 @@ TEST_F(SerializerTest, PolymorphicSnapshotsRoundTripInBothFormats) {
     }
     // An empty root keeps "no array" apart from "an empty array".
     ASSERT_TRUE(Serializer::SerializeToPDP(Kestrune::GlobalSave(), "save", Type::Binary, ""));
-    EXPECT_FALSE(Serializer::DeserializeFromPDP<Kestrune::GlobalSave>("save", Type::Binary, "", true).SaveObjects());
+    EXPECT_FALSE(
+        Serializer::DeserializeFromPDP<Kestrune::GlobalSave>("save", Type::Binary, "", true).SaveObjects());
 }
 
 TEST_F(SerializerTest, MissingFileGivesANewObjectLoggedOnlyWhenAsked) {
@@ -123,11 +129,21 @@ TEST_F(SerializerTest, MissingFileGivesANewObjectLoggedOnlyWhenAsked) {
         std::size_t lines;
     };
     const Case cases[] = {
-        {"pdp, not logged", [] { return Serializer::DeserializeFromPDP<sertest::Profile>("none", Type::Binary, "", false); }, LogLevel::Warning, 0},
-        {"pdp binary, logged", [] { return Serializer::DeserializeFromPDP<sertest::Profile>("none", Type::Binary, "", true); }, LogLevel::Warning, 1},
-        {"path xml", [&] { return Serializer::DesirializeFromPath<sertest::Profile>(dir_.path(), "none", Type::Xml); }, LogLevel::Error, 1},
-        {"resources binary", [] { return Serializer::DeserializeFromResourses<sertest::Profile>("none", Type::Binary); }, LogLevel::Error, 1},
-        {"resources xml", [] { return Serializer::DeserializeFromResourses<sertest::Profile>("none", Type::Xml); }, LogLevel::Error, 1},
+        {"pdp, not logged",
+         [] { return Serializer::DeserializeFromPDP<sertest::Profile>("none", Type::Binary, "", false); },
+         LogLevel::Warning, 0},
+        {"pdp binary, logged",
+         [] { return Serializer::DeserializeFromPDP<sertest::Profile>("none", Type::Binary, "", true); },
+         LogLevel::Warning, 1},
+        {"path xml",
+         [&] { return Serializer::DesirializeFromPath<sertest::Profile>(dir_.path(), "none", Type::Xml); },
+         LogLevel::Error, 1},
+        {"resources binary",
+         [] { return Serializer::DeserializeFromResourses<sertest::Profile>("none", Type::Binary); },
+         LogLevel::Error, 1},
+        {"resources xml",
+         [] { return Serializer::DeserializeFromResourses<sertest::Profile>("none", Type::Xml); },
+         LogLevel::Error, 1},
     };
     for (const Case& c : cases) {
         engine::Debug::Capture capture;
@@ -186,9 +202,10 @@ TEST_F(SerializerTest, CorruptBinaryFilesGiveANewObjectAndAnError) {
 }
 
 TEST_F(SerializerTest, CorruptXmlGivesANewObjectAndAnError) {
-    const char* cases[] = {"", "<cereal><type>sertest::Profile</type>", "not xml at all <<<",
-                           "<cereal><type>sertest::Profile</type><object><name>x</name></object></cereal>",
-                           "<cereal><type>sertest::Profile</type><object><name>x</name><level>many</level></object></cereal>"};
+    const char* cases[] = {
+        "", "<cereal><type>sertest::Profile</type>", "not xml at all <<<",
+        "<cereal><type>sertest::Profile</type><object><name>x</name></object></cereal>",
+        "<cereal><type>sertest::Profile</type><object><name>x</name><level>many</level></object></cereal>"};
     for (const char* text : cases) {
         WriteBytes(dir_ / "bad.xml", text);
         engine::Debug::Capture capture;
@@ -226,12 +243,14 @@ TEST_F(SerializerTest, UnknownFormatFallsBackToBinaryWithAnError) {
     engine::Debug::Capture capture;
     ASSERT_TRUE(Serializer::SerializeToPDP(SampleProfile(), "profile", unknown, ""));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-    ExpectSame(Serializer::DeserializeFromPDP<sertest::Profile>("profile", Type::Binary, "", true), SampleProfile());
+    ExpectSame(Serializer::DeserializeFromPDP<sertest::Profile>("profile", Type::Binary, "", true),
+               SampleProfile());
 }
 
 TEST_F(SerializerTest, FailedWriteReportsAndKeepsTheOldFile) {
     engine::Debug::Capture capture;
-    EXPECT_FALSE(Serializer::SerializeToPath(SampleProfile(), dir_ / "missing-folder", "profile", Type::Binary));
+    EXPECT_FALSE(
+        Serializer::SerializeToPath(SampleProfile(), dir_ / "missing-folder", "profile", Type::Binary));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
 
     ASSERT_TRUE(Serializer::SerializeToPDP(SampleProfile(), "profile", Type::Binary, ""));
@@ -249,7 +268,8 @@ TEST_F(SerializerTest, ResourcesAreWrittenWithAnExtensionAndReadByName) {
     EXPECT_TRUE(std::filesystem::exists(Serializer::resourcesPath() + "/levels.bytes"));
     EXPECT_TRUE(std::filesystem::exists(Serializer::resourcesPath() + "/menu.xml"));
     EXPECT_TRUE(Serializer::FileExistsAtResources("levels"));
-    ExpectSame(Serializer::DeserializeFromResourses<sertest::Profile>("levels", Type::Binary), SampleProfile());
+    ExpectSame(Serializer::DeserializeFromResourses<sertest::Profile>("levels", Type::Binary),
+               SampleProfile());
     ExpectSame(Serializer::DeserializeFromResourses<sertest::Profile>("menu", Type::Xml), SampleProfile());
 
     Serializer::DeleteFileResourses("levels.bytes");
@@ -274,8 +294,9 @@ TEST_F(SerializerTest, FileHelpers) {
 }
 
 TEST(SerializerCrypto, EncryptThenDecryptReturnsTheText) {
-    for (const std::string& text : {std::string(""), std::string("hello"), std::string("caf\xc3\xa9 \xf0\x9f\x8e\xb2 \xe2\x82\xac"),
-                                   std::string(100, 'x')}) {
+    for (const std::string& text :
+         {std::string(""), std::string("hello"), std::string("caf\xc3\xa9 \xf0\x9f\x8e\xb2 \xe2\x82\xac"),
+          std::string(100, 'x')}) {
         const std::string cipher = Serializer::Encrypt(text, "key one");
         EXPECT_FALSE(cipher.empty());
         EXPECT_EQ(Serializer::Decrypt(cipher, "key one"), text);

@@ -16,7 +16,8 @@ struct Profile {
     std::vector<int> scores;
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(CEREAL_NVP(name), CEREAL_NVP(level), CEREAL_NVP(speed), CEREAL_NVP(sound), CEREAL_NVP(scores));
+        archive(CEREAL_NVP(name), CEREAL_NVP(level), CEREAL_NVP(speed), CEREAL_NVP(sound),
+                CEREAL_NVP(scores));
     }
 };
 
@@ -52,7 +53,8 @@ struct TextSnapshot : Kestrune::ISaveObject {
 
 // Hands in the snapshot it was given, once.
 struct FixedOwner : Kestrune::ISaveController {
-    FixedOwner(std::string n, std::unique_ptr<Kestrune::ISaveObject> s) : name(std::move(n)), snapshot(std::move(s)) {}
+    FixedOwner(std::string n, std::unique_ptr<Kestrune::ISaveObject> s)
+        : name(std::move(n)), snapshot(std::move(s)) {}
     std::string name;
     std::unique_ptr<Kestrune::ISaveObject> snapshot;
     std::string UniqueSaveName() const override { return name; }
