@@ -105,7 +105,8 @@ std::string AppFacade::OpenView(const std::string& path, ArgsPtr args) {
 engine::Routine AppFacade::AsyncShow(std::string path, std::uint64_t id) {
     const bool sceneChange = EndsWithIgnoringCase(path, kSceneSuffix);
     if (sceneChange) {
-        co_await OnRoot(Root(), &AppRoot::ReadyScene);
+        const engine::RoutineHandle ready = OnRoot(Root(), &AppRoot::ReadyScene);
+        co_await ready;
     } else {
         // The template is ready a frame later, as a load from storage would be: data sent in
         // between queue up, and a close in the same frame means the view is never shown.
@@ -169,7 +170,10 @@ engine::Routine AppFacade::AsyncShow(std::string path, std::uint64_t id) {
                       " is of no known kind; left unplaced");
     }
     if ((record = hub->FindRecord(path)) && record->id == id) record->placed = true;
-    if (sceneChange && dynamic_cast<SceneView*>(view)) co_await OnRoot(Root(), &AppRoot::TweenScene);
+    if (sceneChange && dynamic_cast<SceneView*>(view)) {
+        const engine::RoutineHandle reveal = OnRoot(Root(), &AppRoot::TweenScene);
+        co_await reveal;
+    }
 }
 
 engine::Routine AppFacade::CoShow(std::string path, ArgsPtr args) {
@@ -180,11 +184,13 @@ engine::Routine AppFacade::CoShow(std::string path, ArgsPtr args) {
     const ViewRecord* record = hub->FindRecord(path);
     if (!record) co_return;
     const std::uint64_t id = record->id;
-    co_await engine::WaitUntil([path, id] {
+    // Awaitables that hold captures are named: a temporary one is freed twice by this compiler.
+    engine::WaitUntil placed([path, id] {
         AppFacade* live = Live();
         const ViewRecord* current = live ? live->FindRecord(path) : nullptr;
         return !current || current->id != id || current->placed;
     });
+    co_await placed;
 }
 
 void AppFacade::CloseView(const std::string& path) {
@@ -204,7 +210,10 @@ void AppFacade::CloseView(const std::string& path) {
 engine::Routine AppFacade::CloseRoutine(engine::Ref<ViewBase> view) {
     if (!view) co_return;
     // On the view itself, so a view destroyed meanwhile just stops fading.
-    if (view->gameObject().activeInHierarchy()) co_await view->StartRoutine(view->FadeOut());
+    if (view->gameObject().activeInHierarchy()) {
+        const engine::RoutineHandle fading = view->StartRoutine(view->FadeOut());
+        co_await fading;
+    }
     if (!view) co_return;
     if (AppRoot* root = Root()) root->RemoveView(view->gameObject());
 }
@@ -227,7 +236,8 @@ ViewBase* AppFacade::FindView(const std::string& path) {
 }
 
 engine::Routine AppFacade::AsyncScene(std::string sceneName) {
-    co_await OnRoot(Root(), &AppRoot::ReadyScene);
+    const engine::RoutineHandle ready = OnRoot(Root(), &AppRoot::ReadyScene);
+    co_await ready;
     if (AppRoot* root = Root()) {
         if (engine::GameObject* current = root->sceneView()) {
             current->transform().SetParent(nullptr);
@@ -235,8 +245,12 @@ engine::Routine AppFacade::AsyncScene(std::string sceneName) {
         }
     }
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
-    if (load) co_await engine::WaitUntil([load] { return load->isDone(); });
-    co_await OnRoot(Root(), &AppRoot::TweenScene);
+    if (load) {
+        engine::WaitUntil loaded([load] { return load->isDone(); });
+        co_await loaded;
+    }
+    const engine::RoutineHandle reveal = OnRoot(Root(), &AppRoot::TweenScene);
+    co_await reveal;
 }
 
 }  // namespace Reward

@@ -38,6 +38,10 @@ void AppRoot::Awake() {
     if (mask) mask->SetActive(false);
 }
 
+void AppRoot::Start() {
+    if (mask && panels_.empty()) mask->SetActive(false);
+}
+
 void AppRoot::SetCamera(engine::Component* camera) {
     if (!camera) {
         CommUtil::Log("AppRoot: SetCamera without a camera ignored");

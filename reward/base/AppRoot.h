@@ -47,6 +47,8 @@ protected:
     // Becomes the hub's root, or destroys its own object when there is one. Derived classes that
     // override it call this.
     void Awake() override;
+    // The mask starts hidden, whenever the template assigned it.
+    void Start() override;
 
 private:
     void Fit(engine::GameObject& object) const;

@@ -61,7 +61,11 @@ engine::Routine CanvasWebView::InitializeRoutine() {
     auto outcome = std::make_shared<int>(-1);
     pending_->Initialize(resolutionWidth_, resolutionHeight_, [outcome](bool ok) { *outcome = ok ? 1 : 0; });
     // A host destroyed meanwhile stops this routine; its OnDestroy disposes the pending view.
-    if (*outcome < 0) co_await engine::WaitUntil([outcome] { return *outcome >= 0; });
+    if (*outcome < 0) {
+        // Named: a temporary awaitable with captures is freed twice by this compiler.
+        engine::WaitUntil ready([outcome] { return *outcome >= 0; });
+        co_await ready;
+    }
     std::unique_ptr<engine::IWebView> view = std::move(pending_);
     if (*outcome == 0) {
         engine::Debug::LogWarning("CanvasWebView: the web view of ", gameObject().name(), " failed to start");
@@ -83,7 +87,8 @@ engine::Routine CanvasWebView::InitializeRoutine() {
 
 engine::Routine CanvasWebView::WaitUntilInitialized() {
     const engine::Ref<CanvasWebView> self(this);
-    co_await engine::WaitUntil([self] { return !self || self->webView_ != nullptr; });
+    engine::WaitUntil ready([self] { return !self || self->webView_ != nullptr; });
+    co_await ready;
 }
 
 void CanvasWebView::SetWebView(std::unique_ptr<engine::IWebView> webView) {
