@@ -121,6 +121,8 @@ void EventSystem::ProcessPointer(const PointerState& state) {
     const bool released = !state.held && held_;
     held_ = state.held;
     hadPointer_ = true;
+    // A touch that lands enters its target before pressing it.
+    if (pressed) HandlePointerExitAndEnter(over);
     ProcessPress(pressed, released, over);
     HandlePointerExitAndEnter(pointer_.pointerCurrentRaycast.gameObject.get());
     ProcessDrag();
