@@ -55,10 +55,11 @@ void InputField::OnEnable() {
     UpdateLabel();
 }
 
+// Copies first: callers may pass text_ itself.
 void InputField::SetText(const std::string& text) { Assign(text, true); }
 void InputField::SetTextWithoutNotify(const std::string& text) { Assign(text, false); }
 
-void InputField::Assign(const std::string& text, bool notify) {
+void InputField::Assign(std::string text, bool notify) {
     const std::string before = text_;
     text_.clear();
     for (std::uint32_t c : Utf8::Decode(text)) {

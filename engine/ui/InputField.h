@@ -70,7 +70,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void Assign(const std::string& text, bool notify);
+    void Assign(std::string text, bool notify);
     bool Append(std::uint32_t c);
     void Backspace();
     void UpdateLabel();
