@@ -33,7 +33,8 @@ RenderMode Canvas::renderMode() const {
     // Nested canvases draw the way their root does.
     for (Transform* t = transform().parent(); t; t = t->parent()) {
         const Canvas* above = t->gameObject().GetComponent<Canvas>();
-        if (above && above->isActiveAndEnabled()) return const_cast<Canvas*>(above)->rootCanvas()->renderMode_;
+        if (above && above->isActiveAndEnabled())
+            return const_cast<Canvas*>(above)->rootCanvas()->renderMode_;
     }
     return renderMode_;
 }
@@ -76,9 +77,13 @@ Canvas* Canvas::sortingCanvas() {
     return this;
 }
 
-int Canvas::effectiveSortingOrder() { return sortingCanvas()->sortingOrder_; }
+int Canvas::effectiveSortingOrder() {
+    return sortingCanvas()->sortingOrder_;
+}
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void Canvas::OnEnable() {
     auto& canvases = Registry();
@@ -86,7 +91,8 @@ void Canvas::OnEnable() {
     canvases.emplace_back(this);
     UiRenderer::Install();
     if (isRootCanvas()) {
-        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
+        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+            scaler->Handle();
         DriveRootRect();
     }
 }
@@ -138,7 +144,8 @@ const std::vector<Ref<Canvas>>& Canvas::activeCanvases() {
 }
 
 void Canvas::SetSortingLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     SortingLayers() = std::move(names);
 }
 

@@ -23,7 +23,9 @@ void WalkGroups(const GameObject& object, Visit&& visit) {
 
 }  // namespace
 
-bool CanvasGroup::IsRaycastLocationValid(const Vector2& /*screenPoint*/) const { return blocksRaycasts_; }
+bool CanvasGroup::IsRaycastLocationValid(const Vector2& /*screenPoint*/) const {
+    return blocksRaycasts_;
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.0f;

@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-float Now(bool unscaled) { return unscaled ? Time::unscaledTime() : Time::time(); }
+float Now(bool unscaled) {
+    return unscaled ? Time::unscaledTime() : Time::time();
+}
 }  // namespace
 
 Color CanvasRenderer::Evaluate(const Fade& fade, const Color& rest) {
@@ -26,7 +28,9 @@ void CanvasRenderer::SetColor(const Color& color) {
     alphaFade_.active = false;
 }
 
-float CanvasRenderer::GetAlpha() const { return GetColor().a; }
+float CanvasRenderer::GetAlpha() const {
+    return GetColor().a;
+}
 
 void CanvasRenderer::SetAlpha(float alpha) {
     color_.a = alpha;
@@ -44,8 +48,12 @@ void CanvasRenderer::FadeColor(const Color& target, float duration, bool ignoreT
                                bool useAlpha) {
     const Color current = GetColor();
     if (useRGB) {
-        rgbFade_ = Fade{current, Color(target.r, target.g, target.b, current.a), Now(ignoreTimeScale), duration,
-                        ignoreTimeScale, true};
+        rgbFade_ = Fade{current,
+                        Color(target.r, target.g, target.b, current.a),
+                        Now(ignoreTimeScale),
+                        duration,
+                        ignoreTimeScale,
+                        true};
         color_ = Color(target.r, target.g, target.b, color_.a);
     }
     if (useAlpha) FadeAlpha(target.a, duration, ignoreTimeScale);
@@ -53,8 +61,12 @@ void CanvasRenderer::FadeColor(const Color& target, float duration, bool ignoreT
 
 void CanvasRenderer::FadeAlpha(float target, float duration, bool ignoreTimeScale) {
     const Color current = GetColor();
-    alphaFade_ = Fade{current, Color(current.r, current.g, current.b, target), Now(ignoreTimeScale), duration,
-                      ignoreTimeScale, true};
+    alphaFade_ = Fade{current,
+                      Color(current.r, current.g, current.b, target),
+                      Now(ignoreTimeScale),
+                      duration,
+                      ignoreTimeScale,
+                      true};
     color_.a = target;
 }
 

@@ -41,10 +41,12 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() {
     auto& systems = Systems();
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [](const Ref<EventSystem>& s) { return !s; }),
-                  systems.end());
+    systems.erase(
+        std::remove_if(systems.begin(), systems.end(), [](const Ref<EventSystem>& s) { return !s; }),
+        systems.end());
     systems.emplace_back(this);
-    if (systems.size() > 1) Debug::LogWarning("More than one EventSystem is enabled; only the first one runs");
+    if (systems.size() > 1)
+        Debug::LogWarning("More than one EventSystem is enabled; only the first one runs");
 }
 
 void EventSystem::OnDisable() {
@@ -139,14 +141,16 @@ void EventSystem::ProcessPress(bool pressed, bool released, GameObject* over) {
         pointer_.pointerPressRaycast = pointer_.pointerCurrentRaycast;
 
         // Pressing elsewhere drops the selection unless the new target takes it.
-        if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
+        if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get())
+            SetSelectedGameObject(nullptr);
 
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, pointer_, &IPointerDownHandler::OnPointerDown);
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, pointer_, &IPointerDownHandler::OnPointerDown);
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
         const float now = Time::unscaledTime();
-        if (newPressed && newPressed == pointer_.lastPress.get() && now - pointer_.clickTime < kDoubleClickTime) {
+        if (newPressed && newPressed == pointer_.lastPress.get() &&
+            now - pointer_.clickTime < kDoubleClickTime) {
             ++pointer_.clickCount;
         } else {
             pointer_.clickCount = 1;
@@ -215,7 +219,8 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter) {
         const auto hovered = pointer_.hovered;
         for (const Ref<GameObject>& ref : hovered) {
             if (GameObject* object = ref.get())
-                ExecuteEvents::Execute<IPointerExitHandler>(object, pointer_, &IPointerExitHandler::OnPointerExit);
+                ExecuteEvents::Execute<IPointerExitHandler>(object, pointer_,
+                                                            &IPointerExitHandler::OnPointerExit);
         }
         pointer_.hovered.clear();
         if (!newEnter) {
@@ -230,11 +235,13 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter) {
         for (Transform* t = &oldEnter->transform(); t; t = t->parent()) {
             if (commonRoot && &t->gameObject() == commonRoot) break;
             GameObject* object = &t->gameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(object, pointer_, &IPointerExitHandler::OnPointerExit);
+            ExecuteEvents::Execute<IPointerExitHandler>(object, pointer_,
+                                                        &IPointerExitHandler::OnPointerExit);
             auto& hovered = pointer_.hovered;
-            hovered.erase(std::remove_if(hovered.begin(), hovered.end(),
-                                         [object](const Ref<GameObject>& h) { return !h || h.get() == object; }),
-                          hovered.end());
+            hovered.erase(
+                std::remove_if(hovered.begin(), hovered.end(),
+                               [object](const Ref<GameObject>& h) { return !h || h.get() == object; }),
+                hovered.end());
         }
     }
     pointer_.pointerEnter = newEnter;

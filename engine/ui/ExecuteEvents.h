@@ -14,7 +14,8 @@ public:
         if (!target) return false;
         std::vector<Ref<Component>> found;
         for (const auto& component : target->components()) {
-            if (dynamic_cast<Handler*>(component.get()) && ShouldSendTo(*component)) found.emplace_back(component.get());
+            if (dynamic_cast<Handler*>(component.get()) && ShouldSendTo(*component))
+                found.emplace_back(component.get());
         }
         // Handlers may destroy objects or add components, so each is checked again before the call.
         for (const Ref<Component>& ref : found) {
@@ -52,7 +53,8 @@ public:
 
 private:
     static bool ShouldSendTo(const Component& component) {
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->isActiveAndEnabled();
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+            return behaviour->isActiveAndEnabled();
         return component.gameObject().activeInHierarchy();
     }
 };

@@ -18,7 +18,9 @@ constexpr int kMaxSize = 512;
 // Faces open at once per font; font-size tweens would otherwise open one per size.
 constexpr std::size_t kMaxFaces = 48;
 
-int ClampSize(int size) { return size < kMinSize ? kMinSize : (size > kMaxSize ? kMaxSize : size); }
+int ClampSize(int size) {
+    return size < kMinSize ? kMinSize : (size > kMaxSize ? kMaxSize : size);
+}
 
 std::unordered_map<std::string, std::weak_ptr<Font>>& Loaded() {
     static std::unordered_map<std::string, std::weak_ptr<Font>> fonts;
@@ -121,12 +123,14 @@ void* Font::Face(int size, FontStyle style) {
 }
 
 float Font::LineHeight(int size, FontStyle style) {
-    if (auto* face = static_cast<TTF_Font*>(Face(size, style))) return static_cast<float>(TTF_FontLineSkip(face));
+    if (auto* face = static_cast<TTF_Font*>(Face(size, style)))
+        return static_cast<float>(TTF_FontLineSkip(face));
     return Mathf::Round(static_cast<float>(ClampSize(size)) * 1.17f);
 }
 
 float Font::Ascent(int size, FontStyle style) {
-    if (auto* face = static_cast<TTF_Font*>(Face(size, style))) return static_cast<float>(TTF_FontAscent(face));
+    if (auto* face = static_cast<TTF_Font*>(Face(size, style)))
+        return static_cast<float>(TTF_FontAscent(face));
     return Mathf::Round(static_cast<float>(ClampSize(size)) * 0.93f);
 }
 

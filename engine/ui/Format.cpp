@@ -30,18 +30,24 @@ std::string GroupThousands(const std::string& number) {
 
 double AsReal(const FormatArgument& a) {
     switch (a.kind) {
-        case FormatArgument::Kind::Integer: return static_cast<double>(a.integer);
-        case FormatArgument::Kind::Unsigned: return static_cast<double>(a.unsignedValue);
-        case FormatArgument::Kind::Real: return a.real;
-        case FormatArgument::Kind::Text: return 0.0;
+        case FormatArgument::Kind::Integer:
+            return static_cast<double>(a.integer);
+        case FormatArgument::Kind::Unsigned:
+            return static_cast<double>(a.unsignedValue);
+        case FormatArgument::Kind::Real:
+            return a.real;
+        case FormatArgument::Kind::Text:
+            return 0.0;
     }
     return 0.0;
 }
 
 std::string Plain(const FormatArgument& a) {
     switch (a.kind) {
-        case FormatArgument::Kind::Integer: return std::to_string(a.integer);
-        case FormatArgument::Kind::Unsigned: return std::to_string(a.unsignedValue);
+        case FormatArgument::Kind::Integer:
+            return std::to_string(a.integer);
+        case FormatArgument::Kind::Unsigned:
+            return std::to_string(a.unsignedValue);
         case FormatArgument::Kind::Real: {
             if (std::isfinite(a.real) && a.real == std::floor(a.real) && std::fabs(a.real) < 1e15)
                 return Fixed(a.real, 0);
@@ -49,7 +55,8 @@ std::string Plain(const FormatArgument& a) {
             std::snprintf(buffer, sizeof buffer, "%.7g", a.real);
             return buffer;
         }
-        case FormatArgument::Kind::Text: return a.text;
+        case FormatArgument::Kind::Text:
+            return a.text;
     }
     return a.text;
 }
@@ -58,7 +65,8 @@ std::string Plain(const FormatArgument& a) {
 std::string Custom(double value, std::string_view pattern) {
     const std::size_t dot = pattern.find('.');
     const std::string_view whole = pattern.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+    const std::string_view fraction =
+        dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
     int minWhole = 0;
     for (char c : whole) minWhole += c == '0';
     int required = 0, optional = 0;
@@ -70,7 +78,8 @@ std::string Custom(double value, std::string_view pattern) {
     if (optional > 0) {
         std::size_t keep = out.size();
         const std::size_t point = out.find('.');
-        while (point != std::string::npos && keep > point + 1 + static_cast<std::size_t>(required) && out[keep - 1] == '0')
+        while (point != std::string::npos && keep > point + 1 + static_cast<std::size_t>(required) &&
+               out[keep - 1] == '0')
             --keep;
         out.resize(keep);
         if (!out.empty() && out.back() == '.') out.pop_back();
@@ -83,7 +92,8 @@ std::string Custom(double value, std::string_view pattern) {
         digits.erase(0, 1);
         wholeLength = 0;
     }
-    if (static_cast<int>(wholeLength) < minWhole) digits.insert(0, static_cast<std::size_t>(minWhole) - wholeLength, '0');
+    if (static_cast<int>(wholeLength) < minWhole)
+        digits.insert(0, static_cast<std::size_t>(minWhole) - wholeLength, '0');
     return negative ? "-" + digits : digits;
 }
 
@@ -110,11 +120,17 @@ bool ApplyFormat(const FormatArgument& a, std::string_view spec, std::string& ou
         const double value = AsReal(a);
         switch (kind) {
             case 'F':
-            case 'f': out = Fixed(value, precision < 0 ? 2 : precision); return true;
+            case 'f':
+                out = Fixed(value, precision < 0 ? 2 : precision);
+                return true;
             case 'N':
-            case 'n': out = GroupThousands(Fixed(value, precision < 0 ? 2 : precision)); return true;
+            case 'n':
+                out = GroupThousands(Fixed(value, precision < 0 ? 2 : precision));
+                return true;
             case 'P':
-            case 'p': out = Fixed(value * 100.0, precision < 0 ? 2 : precision) + " %"; return true;
+            case 'p':
+                out = Fixed(value * 100.0, precision < 0 ? 2 : precision) + " %";
+                return true;
             case 'D':
             case 'd': {
                 if (a.kind == FormatArgument::Kind::Real) return false;
@@ -127,8 +143,11 @@ bool ApplyFormat(const FormatArgument& a, std::string_view spec, std::string& ou
                 return true;
             }
             case 'G':
-            case 'g': out = Plain(a); return true;
-            default: return false;
+            case 'g':
+                out = Plain(a);
+                return true;
+            default:
+                return false;
         }
     }
     for (char c : spec) {
@@ -177,7 +196,8 @@ std::string FormatWith(std::string_view format, const std::vector<FormatArgument
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const std::size_t colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const std::string_view spec =
+            colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const std::size_t comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
         if (indexText.empty()) return fail("missing argument index");
@@ -198,8 +218,10 @@ std::string FormatWith(std::string_view format, const std::vector<FormatArgument
         if (!ApplyFormat(arguments[index], spec, value)) return fail("unknown format");
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (value.size() < width) {
-            if (alignment > 0) value.insert(0, width - value.size(), ' ');
-            else value.append(width - value.size(), ' ');
+            if (alignment > 0)
+                value.insert(0, width - value.size(), ' ');
+            else
+                value.append(width - value.size(), ' ');
         }
         out += value;
         i = close;

@@ -16,7 +16,9 @@ void Graphic::Awake() {
                           " has no RectTransform; create it with GameObject::Create<RectTransform>");
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = &transform(); t; t = t->parent()) {

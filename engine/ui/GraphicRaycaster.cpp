@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
     if (!isActiveAndEnabled()) return;
@@ -27,8 +29,9 @@ void GraphicRaycaster::RaycastAll(const Vector2& screenPoint, std::vector<Raycas
         const auto* raycaster = owner->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
         if (!RectTransformUtility::QuadContains(item.corners, screenPoint)) continue;
-        if (item.clipped && !(screenPoint.x >= item.clipRect.xMin() && screenPoint.x <= item.clipRect.xMax() &&
-                              screenPoint.y >= item.clipRect.yMin() && screenPoint.y <= item.clipRect.yMax()))
+        if (item.clipped &&
+            !(screenPoint.x >= item.clipRect.xMin() && screenPoint.x <= item.clipRect.xMax() &&
+              screenPoint.y >= item.clipRect.yMin() && screenPoint.y <= item.clipRect.yMax()))
             continue;
         if (!graphic->Raycast(screenPoint)) continue;
         RaycastResult hit;

@@ -18,7 +18,9 @@ Vector2 EdgePoint(float degrees) {
     return Vector2(0.5f + c * reach, 0.5f + s * reach);
 }
 
-Vector2 InBox(const Rect& box, const Vector2& p) { return Vector2(box.x + p.x * box.width, box.y + p.y * box.height); }
+Vector2 InBox(const Rect& box, const Vector2& p) {
+    return Vector2(box.x + p.x * box.width, box.y + p.y * box.height);
+}
 
 }  // namespace
 
@@ -53,14 +55,15 @@ void Image::PopulateMesh(UiMeshBuilder& builder) const {
         case FillMethod::Horizontal: {
             const bool fromRight = fillOrigin_ == static_cast<int>(OriginHorizontal::Right);
             const Rect uv(fromRight ? 1.0f - fillAmount_ : 0.0f, 0.0f, fillAmount_, 1.0f);
-            builder.AddRect(Rect(box.x + uv.x * box.width, box.y, uv.width * box.width, box.height), uv, tint, sprite_);
+            builder.AddRect(Rect(box.x + uv.x * box.width, box.y, uv.width * box.width, box.height), uv, tint,
+                            sprite_);
             return;
         }
         case FillMethod::Vertical: {
             const bool fromTop = fillOrigin_ == static_cast<int>(OriginVertical::Top);
             const Rect uv(0.0f, fromTop ? 1.0f - fillAmount_ : 0.0f, 1.0f, fillAmount_);
-            builder.AddRect(Rect(box.x, box.y + uv.y * box.height, box.width, uv.height * box.height), uv, tint,
-                            sprite_);
+            builder.AddRect(Rect(box.x, box.y + uv.y * box.height, box.width, uv.height * box.height), uv,
+                            tint, sprite_);
             return;
         }
         case FillMethod::Radial360:
@@ -87,7 +90,8 @@ void Image::PopulateRadial(UiMeshBuilder& builder, const Rect& box) const {
     points[count++] = EdgePoint(start);
     for (int k = 0; k < 8 && count < 5; ++k) {
         // Corners sit at 45 + 90 n degrees; walk them in the sweep direction.
-        const float cornerFromStart = std::fmod((direction > 0 ? 45.0f - start : start - 45.0f) + 720.0f, 90.0f);
+        const float cornerFromStart =
+            std::fmod((direction > 0 ? 45.0f - start : start - 45.0f) + 720.0f, 90.0f);
         const float travelled = cornerFromStart + 90.0f * static_cast<float>(k);
         if (travelled <= 0.0f) continue;
         if (travelled >= sweep) break;
@@ -111,7 +115,8 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint) const {
     const RectTransform* rect = rectTransform();
     if (!rect) return true;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, nullptr, local)) return false;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, nullptr, local))
+        return false;
     const Rect r = rect->rect();
     const Rect box = DrawingBox();
     const float u = ((local.x - r.x) / r.width - box.x) / box.width;
@@ -122,8 +127,12 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint) const {
     return sprite_->GetPixel(x, y).a / 255.0f >= alphaHitThreshold_;
 }
 
-float Image::preferredWidth() const { return sprite_ ? static_cast<float>(sprite_->width) : 0.0f; }
-float Image::preferredHeight() const { return sprite_ ? static_cast<float>(sprite_->height) : 0.0f; }
+float Image::preferredWidth() const {
+    return sprite_ ? static_cast<float>(sprite_->width) : 0.0f;
+}
+float Image::preferredHeight() const {
+    return sprite_ ? static_cast<float>(sprite_->height) : 0.0f;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rect = rectTransform();

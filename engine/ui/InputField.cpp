@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-bool IsDigit(std::uint32_t c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(std::uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(std::uint32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(std::uint32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -56,8 +60,12 @@ void InputField::OnEnable() {
 }
 
 // Copies first: callers may pass text_ itself.
-void InputField::SetText(const std::string& text) { Assign(text, true); }
-void InputField::SetTextWithoutNotify(const std::string& text) { Assign(text, false); }
+void InputField::SetText(const std::string& text) {
+    Assign(text, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Assign(text, false);
+}
 
 void InputField::Assign(std::string text, bool notify) {
     const std::string before = text_;
@@ -77,12 +85,14 @@ void InputField::Assign(std::string text, bool notify) {
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = limit < 0 ? 0 : limit;
-    if (characterLimit_ > 0 && Utf8::Length(text_) > static_cast<std::size_t>(characterLimit_)) SetText(text_);
+    if (characterLimit_ > 0 && Utf8::Length(text_) > static_cast<std::size_t>(characterLimit_))
+        SetText(text_);
 }
 
 void InputField::SetContentType(ContentType type) {
     contentType_ = type;
-    if (type == ContentType::Standard || type == ContentType::Autocorrected || type == ContentType::Password) {
+    if (type == ContentType::Standard || type == ContentType::Autocorrected ||
+        type == ContentType::Password) {
         UpdateLabel();
     } else {
         lineType_ = LineType::SingleLine;
@@ -120,13 +130,16 @@ bool InputField::Append(std::uint32_t c) {
     if (!IsValidChar(contentType_, text_, c)) return false;
     if (contentType_ == ContentType::Name && IsAsciiLetter(c)) {
         const bool wordStart = text_.empty() || text_.back() == ' ';
-        c = static_cast<std::uint32_t>(wordStart ? std::toupper(static_cast<int>(c)) : std::tolower(static_cast<int>(c)));
+        c = static_cast<std::uint32_t>(wordStart ? std::toupper(static_cast<int>(c))
+                                                 : std::tolower(static_cast<int>(c)));
     }
     Utf8::Append(text_, c);
     return true;
 }
 
-void InputField::Backspace() { Utf8::PopBack(text_); }
+void InputField::Backspace() {
+    Utf8::PopBack(text_);
+}
 
 void InputField::OnTextInput(const std::string& typed) {
     if (!focused_ || readOnly_ || !IsInteractable()) return;

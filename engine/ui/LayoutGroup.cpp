@@ -22,7 +22,9 @@ int Depth(const Transform& t) {
 
 }  // namespace
 
-void LayoutGroup::OnEnable() { Groups().emplace_back(this); }
+void LayoutGroup::OnEnable() {
+    Groups().emplace_back(this);
+}
 
 void LayoutGroup::OnDisable() {
     auto& groups = Groups();
@@ -39,14 +41,18 @@ void LayoutGroup::UpdateAll() {
     static std::vector<std::pair<int, LayoutGroup*>> order;
     order.clear();
     for (const Ref<LayoutGroup>& ref : groups) {
-        if (ref->isActiveAndEnabled() && ref->rectTransform()) order.emplace_back(Depth(ref->transform()), ref.get());
+        if (ref->isActiveAndEnabled() && ref->rectTransform())
+            order.emplace_back(Depth(ref->transform()), ref.get());
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : order) entry.second->SetLayoutHorizontal();
     for (auto& entry : order) entry.second->SetLayoutVertical();
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();
@@ -115,7 +121,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     std::vector<RectTransform*>& children = children_;
     if (reverse_) std::reverse(children.begin(), children.end());
     const float size = own->rect().size()[axis];
-    const float padding = static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
     const float alignment = AlignmentOnAxis(axis);
     const auto edge = axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top;
     const bool across = vertical_ != (axis == 1);
@@ -147,7 +154,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         }
     }
     float minMaxLerp = 0.0f;
-    if (totals.min != totals.preferred) minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
+    if (totals.min != totals.preferred)
+        minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
     for (RectTransform* child : children) {
         const Sizes s = ChildSizes(*child, axis);
         const float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;

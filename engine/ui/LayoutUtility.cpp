@@ -14,7 +14,8 @@ float Property(const RectTransform& rect, Read&& read, float fallback) {
     for (const auto& component : rect.gameObject().components()) {
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
         if (!element || component->IsDestroyRequested()) continue;
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->isActiveAndEnabled())
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            behaviour && !behaviour->isActiveAndEnabled())
             continue;
         const float v = read(*element);
         if (v < 0.0f) continue;
@@ -32,19 +33,26 @@ float Property(const RectTransform& rect, Read&& read, float fallback) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
-                                      : Property(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
+    const float preferred =
+        axis == 0 ? Property(
+                        rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
+                  : Property(
+                        rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
     return Mathf::Max(preferred, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

@@ -18,6 +18,8 @@ PointerSource& PointerSource::current() {
     return installed ? *installed : manual();
 }
 
-void PointerSource::Install(std::unique_ptr<PointerSource> source) { Installed() = std::move(source); }
+void PointerSource::Install(std::unique_ptr<PointerSource> source) {
+    Installed() = std::move(source);
+}
 
 }  // namespace engine

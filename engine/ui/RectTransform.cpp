@@ -90,7 +90,9 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     for (int i = 0; i < 4; ++i) corners[i] = toWorld.MultiplyPoint3x4(corners[i]);
 }
 
-void RectTransform::ForceUpdateRectTransforms() { ApplyLayout(); }
+void RectTransform::ForceUpdateRectTransforms() {
+    ApplyLayout();
+}
 
 void RectTransform::ApplyLayout() {
     const Vector2 target = AnchorReference() + anchoredPosition_;

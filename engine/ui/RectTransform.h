@@ -31,7 +31,9 @@ public:
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
     void SetOffsetMin(const Vector2& offset);
-    Vector2 offsetMax() const { return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one - pivot_); }
+    Vector2 offsetMax() const {
+        return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one - pivot_);
+    }
     void SetOffsetMax(const Vector2& offset);
 
     // The rectangle in local space, relative to the pivot.

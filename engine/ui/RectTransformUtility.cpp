@@ -18,7 +18,9 @@ const Canvas* RootCanvasOf(const RectTransform& rect) {
     return root;
 }
 
-bool IsWorldSpace(const Canvas* root) { return root && root->renderMode() == RenderMode::WorldSpace; }
+bool IsWorldSpace(const Canvas* root) {
+    return root && root->renderMode() == RenderMode::WorldSpace;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void RectTransformUtility::ScreenCorners(const RectTransform& rect, Vector2 corn
     const Canvas* root = RootCanvasOf(rect);
     const bool project = IsWorldSpace(root);
     for (int i = 0; i < 4; ++i)
-        corners[i] = project ? UiProjection::Project(root->worldCamera(), world[i]) : Vector2(world[i].x, world[i].y);
+        corners[i] =
+            project ? UiProjection::Project(root->worldCamera(), world[i]) : Vector2(world[i].x, world[i].y);
 }
 
 bool RectTransformUtility::QuadContains(const Vector2 corners[4], const Vector2& point) {
@@ -47,7 +50,8 @@ bool RectTransformUtility::QuadContains(const Vector2 corners[4], const Vector2&
     return !(anyPositive && anyNegative);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
                                                               const Component* camera, Vector3& worldPoint) {
     const Canvas* root = RootCanvasOf(rect);
     if (IsWorldSpace(root)) {
@@ -76,7 +80,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
                                                               const Component* camera, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) {

@@ -12,7 +12,9 @@ void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(true); }
+void Selectable::OnEnable() {
+    EvaluateAndTransition(true);
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = false;
@@ -29,7 +31,8 @@ void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
     if (!interactable_) {
-        if (EventSystem* system = EventSystem::current(); system && system->currentSelectedGameObject() == &gameObject())
+        if (EventSystem* system = EventSystem::current();
+            system && system->currentSelectedGameObject() == &gameObject())
             system->SetSelectedGameObject(nullptr);
     }
     EvaluateAndTransition(false);
@@ -45,9 +48,13 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     EvaluateAndTransition(true);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
-bool Selectable::IsPressed() const { return IsActive() && pointerInside_ && pointerDown_; }
+bool Selectable::IsPressed() const {
+    return IsActive() && pointerInside_ && pointerDown_;
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -77,13 +84,24 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!graphic) return;
     Color tint = colors_.normalColor;
     switch (state) {
-        case SelectionState::Normal: tint = colors_.normalColor; break;
-        case SelectionState::Highlighted: tint = colors_.highlightedColor; break;
-        case SelectionState::Pressed: tint = colors_.pressedColor; break;
-        case SelectionState::Selected: tint = colors_.selectedColor; break;
-        case SelectionState::Disabled: tint = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            tint = colors_.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            tint = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = colors_.disabledColor;
+            break;
     }
-    graphic->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
+    graphic->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true,
+                            true);
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {

@@ -60,8 +60,12 @@ const Text::Preferred& Text::Measure() const {
     return p;
 }
 
-float Text::preferredWidth() const { return Measure().width; }
-float Text::preferredHeight() const { return Measure().height; }
+float Text::preferredWidth() const {
+    return Measure().width;
+}
+float Text::preferredHeight() const {
+    return Measure().height;
+}
 
 void Text::PopulateMesh(UiMeshBuilder& builder) const {
     const Rect rect = builder.localRect();
@@ -71,7 +75,8 @@ void Text::PopulateMesh(UiMeshBuilder& builder) const {
     Drawn& d = drawn_;
     const bool same = d.text == text_ && d.font == font().get() && d.requestedSize == fontSize_ &&
                       d.style == fontStyle_ && d.alignment == alignment_ && d.lineSpacing == lineSpacing_ &&
-                      d.width == rect.width && d.height == rect.height && d.scale == scale && d.modes == modes;
+                      d.width == rect.width && d.height == rect.height && d.scale == scale &&
+                      d.modes == modes;
     if (!same) {
         d.text = text_;
         d.font = font().get();
@@ -85,8 +90,8 @@ void Text::PopulateMesh(UiMeshBuilder& builder) const {
         d.modes = modes;
         int size = fontSize_;
         if (bestFit_)
-            size = TextGenerator::BestFitSize(text_, Settings(size, rect.width, rect.height), bestFitMin_, bestFitMax_,
-                                              rect.width, rect.height);
+            size = TextGenerator::BestFitSize(text_, Settings(size, rect.width, rect.height), bestFitMin_,
+                                              bestFitMax_, rect.width, rect.height);
         d.size = size;
         // Rasterised at screen resolution so a scaled canvas keeps sharp glyphs.
         const int pixelSize = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(size) * scale));
@@ -97,8 +102,8 @@ void Text::PopulateMesh(UiMeshBuilder& builder) const {
     const float blockWidth = static_cast<float>(d.texture->width) / scale;
     const float blockHeight = static_cast<float>(d.texture->height) / scale;
     const Vector2 align = Alignment(alignment_);
-    const Rect block(rect.x + (rect.width - blockWidth) * align.x, rect.y + (rect.height - blockHeight) * align.y,
-                     blockWidth, blockHeight);
+    const Rect block(rect.x + (rect.width - blockWidth) * align.x,
+                     rect.y + (rect.height - blockHeight) * align.y, blockWidth, blockHeight);
     builder.AddLocalRect(block, Rect(0, 0, 1, 1), color(), d.texture.get());
 }
 

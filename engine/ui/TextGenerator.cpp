@@ -148,8 +148,8 @@ TextLayout TextGenerator::Layout(std::string_view text, const TextGenerationSett
     return layout;
 }
 
-int TextGenerator::BestFitSize(std::string_view text, TextGenerationSettings settings, int minSize, int maxSize,
-                               float boxWidth, float boxHeight) {
+int TextGenerator::BestFitSize(std::string_view text, TextGenerationSettings settings, int minSize,
+                               int maxSize, float boxWidth, float boxHeight) {
     if (maxSize < minSize) maxSize = minSize;
     settings.truncate = false;
     settings.wrapWidth = boxWidth;
@@ -169,22 +169,28 @@ int TextGenerator::BestFitSize(std::string_view text, TextGenerationSettings set
     return best;
 }
 
-std::shared_ptr<UiTexture> TextGenerator::Rasterise(const TextLayout& layout, const TextGenerationSettings& s) {
+std::shared_ptr<UiTexture> TextGenerator::Rasterise(const TextLayout& layout,
+                                                    const TextGenerationSettings& s) {
     if (!s.font || layout.lines.empty()) return nullptr;
     std::string joined;
     for (const TextLine& line : layout.lines) {
         joined += line.text;
         joined.push_back('\n');
     }
-    Key key{std::move(joined), s.font->path(), s.fontSize, static_cast<int>(s.fontStyle),
-            static_cast<int>(HorizontalAlignment(s.alignment) * 2.0f), static_cast<int>(layout.lineAdvance * 16.0f)};
+    Key key{std::move(joined),
+            s.font->path(),
+            s.fontSize,
+            static_cast<int>(s.fontStyle),
+            static_cast<int>(HorizontalAlignment(s.alignment) * 2.0f),
+            static_cast<int>(layout.lineAdvance * 16.0f)};
     auto& cache = RasterCache();
     if (auto found = cache.find(key); found != cache.end()) {
         if (auto shared = found->second.lock()) return shared;
     }
     // Expired entries are dropped now and then so the map does not grow with every text ever shown.
     if (cache.size() > 512) {
-        for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
+        for (auto it = cache.begin(); it != cache.end();)
+            it = it->second.expired() ? cache.erase(it) : std::next(it);
     }
 
     const int width = Mathf::Max(1, static_cast<int>(std::ceil(layout.width)));

@@ -34,10 +34,10 @@ struct TextGenerationSettings {
     float lineSpacing = 1.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    float wrapWidth = 0.0f;    // pixels; used when wrap is set
+    float wrapWidth = 0.0f;  // pixels; used when wrap is set
     bool truncate = false;
-    float maxHeight = 0.0f;    // pixels; used when truncate is set
-    bool richText = true;      // markup tags are dropped, not styled
+    float maxHeight = 0.0f;  // pixels; used when truncate is set
+    bool richText = true;    // markup tags are dropped, not styled
 };
 
 struct TextLine {
@@ -60,7 +60,8 @@ public:
     static int BestFitSize(std::string_view text, TextGenerationSettings settings, int minSize, int maxSize,
                            float boxWidth, float boxHeight);
     // One texture holding the laid-out lines, each aligned horizontally; shared between equal texts.
-    static std::shared_ptr<UiTexture> Rasterise(const TextLayout& layout, const TextGenerationSettings& settings);
+    static std::shared_ptr<UiTexture> Rasterise(const TextLayout& layout,
+                                                const TextGenerationSettings& settings);
     // Drops markup tags such as <b>, <i>, <color=...> and <size=...>.
     static std::string StripMarkup(std::string_view text);
 };

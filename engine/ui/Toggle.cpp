@@ -6,8 +6,12 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::SetGraphic(Graphic* graphic) {
     graphic_ = graphic;
@@ -47,7 +51,8 @@ void Toggle::Set(bool on, bool notify) {
         if (!otherOn) return;
     }
     isOn_ = on;
-    if (on && group && group->isActiveAndEnabled() && isActiveAndEnabled()) group->NotifyToggleOn(*this, notify);
+    if (on && group && group->isActiveAndEnabled() && isActiveAndEnabled())
+        group->NotifyToggleOn(*this, notify);
     PlayEffect(toggleTransition_ == ToggleTransition::None);
     if (notify) onValueChanged.Invoke(isOn_);
 }

@@ -103,8 +103,9 @@ void Visit(Transform& node, const Unit& unit, Canvas* root, Context context, Sta
 
 }  // namespace
 
-
-const std::vector<UiDrawItem>& UiDrawOrder::last() { return Storage().items; }
+const std::vector<UiDrawItem>& UiDrawOrder::last() {
+    return Storage().items;
+}
 
 const std::vector<UiDrawItem>& UiDrawOrder::Collect() {
     Canvas::ForceUpdateCanvases();

@@ -17,10 +17,10 @@ struct UiDrawItem {
     Graphic* graphic = nullptr;
     Canvas* sortingCanvas = nullptr;  // the canvas whose order it is drawn with
     Canvas* rootCanvas = nullptr;
-    float groupAlpha = 1.0f;          // product of the canvas groups above
+    float groupAlpha = 1.0f;  // product of the canvas groups above
     Rect clipRect;
     bool clipped = false;
-    Vector2 corners[4];               // screen corners: bottom-left, top-left, top-right, bottom-right
+    Vector2 corners[4];  // screen corners: bottom-left, top-left, top-right, bottom-right
 };
 
 class UiDrawOrder {

@@ -15,10 +15,12 @@ Vector2 UiMeshBuilder::LocalToScreen(const Vector2& local) const {
 }
 
 Vector2 UiMeshBuilder::ToScreen(const Vector2& p) const {
-    return LocalToScreen(Vector2(localRect_.x + p.x * localRect_.width, localRect_.y + p.y * localRect_.height));
+    return LocalToScreen(
+        Vector2(localRect_.x + p.x * localRect_.width, localRect_.y + p.y * localRect_.height));
 }
 
-void UiMeshBuilder::AddLocalRect(const Rect& local, const Rect& uv, const Color& color, const UiTexture* texture) {
+void UiMeshBuilder::AddLocalRect(const Rect& local, const Rect& uv, const Color& color,
+                                 const UiTexture* texture) {
     if (localRect_.width == 0.0f || localRect_.height == 0.0f) {
         // A degenerate rectangle has no normalised space; map through a unit one at its pivot.
         const Rect saved = localRect_;
@@ -32,7 +34,8 @@ void UiMeshBuilder::AddLocalRect(const Rect& local, const Rect& uv, const Color&
             uv, color, texture);
 }
 
-void UiMeshBuilder::Emit(UiQuad& quad, const Vector2 points[4], const Color& color, const UiTexture* texture) {
+void UiMeshBuilder::Emit(UiQuad& quad, const Vector2 points[4], const Color& color,
+                         const UiTexture* texture) {
     Vector2 low = ToScreen(points[0]), high = low;
     for (int i = 0; i < 4; ++i) {
         quad.corners[i] = ToScreen(points[i]);

@@ -20,8 +20,8 @@ class UiMeshBuilder {
 public:
     // `project` sends world points through UiProjection with `camera` (world-space canvases);
     // otherwise world x and y are screen pixels.
-    UiMeshBuilder(std::vector<UiQuad>& out, const Matrix4x4& localToWorld, const Rect& localRect, bool project,
-                  const Component* camera)
+    UiMeshBuilder(std::vector<UiQuad>& out, const Matrix4x4& localToWorld, const Rect& localRect,
+                  bool project, const Component* camera)
         : out_(out), localToWorld_(localToWorld), localRect_(localRect), project_(project), camera_(camera) {}
 
     const Rect& localRect() const { return localRect_; }
@@ -38,7 +38,8 @@ public:
     void AddRect(const Rect& area, const Rect& uv, const Color& color, const UiTexture* texture);
     // A convex quad (or a triangle when the last two points match) from normalised points, with a
     // texture coordinate per point.
-    void AddPolygon(const Vector2 points[4], const Vector2 uvs[4], const Color& color, const UiTexture* texture);
+    void AddPolygon(const Vector2 points[4], const Vector2 uvs[4], const Color& color,
+                    const UiTexture* texture);
 
     // Filled in by the renderer before the graphic emits.
     Color tint = Color::white;

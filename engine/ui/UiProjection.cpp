@@ -8,7 +8,9 @@ UiProjection::WorldToScreen& Projection() {
 }
 }  // namespace
 
-void UiProjection::Set(WorldToScreen projection) { Projection() = std::move(projection); }
+void UiProjection::Set(WorldToScreen projection) {
+    Projection() = std::move(projection);
+}
 
 Vector2 UiProjection::Project(const Component* camera, const Vector3& world) {
     const auto& projection = Projection();

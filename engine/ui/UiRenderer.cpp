@@ -26,12 +26,17 @@ bool& Installed() {
 void UiRenderer::Install() {
     if (Installed()) return;
     Installed() = true;
-    Engine::AddHook(FramePhase::Render, [] { Build(); }, kRenderHookOrder);
+    Engine::AddHook(
+        FramePhase::Render, [] { Build(); }, kRenderHookOrder);
 }
 
-bool UiRenderer::installed() { return Installed(); }
+bool UiRenderer::installed() {
+    return Installed();
+}
 
-const std::vector<UiQuad>& UiRenderer::quads() { return Quads(); }
+const std::vector<UiQuad>& UiRenderer::quads() {
+    return Quads();
+}
 
 void UiRenderer::Build() {
     std::vector<UiQuad>& quads = Quads();

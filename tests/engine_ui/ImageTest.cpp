@@ -67,9 +67,12 @@ TEST_F(ImageTest, LinearFillCoversItsShareFromTheOrigin) {
         int origin;
         Rect expected;
     } cases[] = {
-        {Image::FillMethod::Horizontal, static_cast<int>(Image::OriginHorizontal::Left), Rect(100, 100, 50, 100)},
-        {Image::FillMethod::Horizontal, static_cast<int>(Image::OriginHorizontal::Right), Rect(250, 100, 50, 100)},
-        {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Bottom), Rect(100, 100, 200, 25)},
+        {Image::FillMethod::Horizontal, static_cast<int>(Image::OriginHorizontal::Left),
+         Rect(100, 100, 50, 100)},
+        {Image::FillMethod::Horizontal, static_cast<int>(Image::OriginHorizontal::Right),
+         Rect(250, 100, 50, 100)},
+        {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Bottom),
+         Rect(100, 100, 200, 25)},
         {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Top), Rect(100, 175, 200, 25)},
     };
     image->SetFillAmount(0.25f);
@@ -79,8 +82,10 @@ TEST_F(ImageTest, LinearFillCoversItsShareFromTheOrigin) {
         const auto quads = QuadsOf(*image);
         ASSERT_EQ(quads.size(), 1u) << "method " << static_cast<int>(c.method) << " origin " << c.origin;
         const Rect& r = quads[0].rect;
-        EXPECT_NEAR(r.x, c.expected.x, 1e-3f) << "method " << static_cast<int>(c.method) << " origin " << c.origin;
-        EXPECT_NEAR(r.y, c.expected.y, 1e-3f) << "method " << static_cast<int>(c.method) << " origin " << c.origin;
+        EXPECT_NEAR(r.x, c.expected.x, 1e-3f)
+            << "method " << static_cast<int>(c.method) << " origin " << c.origin;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-3f)
+            << "method " << static_cast<int>(c.method) << " origin " << c.origin;
         EXPECT_NEAR(r.width, c.expected.width, 1e-3f) << "method " << static_cast<int>(c.method);
         EXPECT_NEAR(r.height, c.expected.height, 1e-3f) << "method " << static_cast<int>(c.method);
         // The texture is cut, not squeezed.
@@ -102,7 +107,8 @@ TEST_F(ImageTest, RadialFillCoversItsShareOfTheArea) {
             }
             // Between them the edge point runs along the side: a tenth of a turn covers tan(36)/8.
             image->SetFillAmount(0.1f);
-            EXPECT_NEAR(Area(QuadsOf(*image)), 200.0f * 100.0f * std::tan(36.0f * Mathf::Deg2Rad) / 8.0f, 1.0f)
+            EXPECT_NEAR(Area(QuadsOf(*image)), 200.0f * 100.0f * std::tan(36.0f * Mathf::Deg2Rad) / 8.0f,
+                        1.0f)
                 << "origin " << origin << " clockwise " << clockwise;
         }
     }

@@ -133,7 +133,8 @@ TEST_F(RectTransformTest, ScreenPointHelpersUseTheRectangle) {
     rect.SetSizeDelta(Vector2(100, 100));  // centred: 350..450 x 250..350
 
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, Vector2(410, 290), nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, Vector2(410, 290), nullptr, local));
     EXPECT_EQ(local, Vector2(10, -10));
     struct Case {
         Vector2 point;

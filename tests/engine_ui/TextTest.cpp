@@ -74,7 +74,9 @@ TEST_F(TextTest, DrawsOneTexturedQuadPlacedByAlignment) {
     struct Case {
         TextAnchor anchor;
         float left, top;  // edges of the 300x200 rectangle at 250..550 x 200..400 that the text touches
-    } cases[] = {{TextAnchor::UpperLeft, 250, 400}, {TextAnchor::LowerRight, -1, -1}, {TextAnchor::MiddleCenter, -2, -2}};
+    } cases[] = {{TextAnchor::UpperLeft, 250, 400},
+                 {TextAnchor::LowerRight, -1, -1},
+                 {TextAnchor::MiddleCenter, -2, -2}};
     for (const Case& c : cases) {
         text->SetAlignment(c.anchor);
         UiRenderer::Build();

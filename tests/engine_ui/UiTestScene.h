@@ -22,7 +22,9 @@ namespace uitest {
 
 using namespace engine;
 
-inline RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+inline RectTransform& RectOf(GameObject& object) {
+    return static_cast<RectTransform&>(object.transform());
+}
 
 class UiTest : public ::testing::Test {
 protected:
@@ -48,7 +50,8 @@ protected:
     }
 
     // An image covering the screen rectangle (x, y, width, height) when its canvas fills the screen.
-    static Image& MakeImage(const std::string& name, Transform& parent, float x, float y, float width, float height) {
+    static Image& MakeImage(const std::string& name, Transform& parent, float x, float y, float width,
+                            float height) {
         GameObject& object = GameObject::Create<RectTransform>(name, &parent);
         RectTransform& rect = RectOf(object);
         rect.SetAnchorMin(Vector2::zero);
