@@ -149,12 +149,16 @@ void ParticleSystem::Simulate(float dt) {
             delayLeft_ -= used;
             step -= used;
         }
-        while (step > 0.0f && state_ == State::Playing) {
+        // Cycle by cycle, so bursts and looping see every cycle end; capped against absurd steps.
+        for (int guard = 0; step > 0.0f && state_ == State::Playing && guard < 1000; ++guard) {
             const float duration = std::max(main.duration, 1e-3f);
-            const float before = time_;
-            const float until = std::min(duration, time_ + step);
-            const float advanced = until - before;
-            step -= advanced;
+            const float left = duration - time_;
+            float advanced = step, until = time_ + step;
+            if (step >= left) {
+                advanced = left;
+                until = duration;
+            }
+            step = step >= left ? step - left : 0.0f;
             time_ = until;
             if (emission.enabled) {
                 emitCarry_ += emission.rateOverTime * advanced;
