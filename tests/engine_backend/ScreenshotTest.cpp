@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -22,6 +24,11 @@ namespace {
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Mesa's software driver is unloaded before the leak check, which then cannot name the
+        // allocations it keeps for the process; held here, they are named and suppressed below.
+        for (const char* driver : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+            dlopen(driver, RTLD_NOW | RTLD_NODELETE);
+        }
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Engine::Reset();
         Application::Reset();
@@ -58,7 +65,8 @@ TEST_F(ScreenshotTest, DemoSceneIsNotBlank) {
     std::set<Uint32> colours;
     SDL_LockSurface(image);
     for (int y = 0; y < image->h; y += 4) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
         for (int x = 0; x < image->w; x += 4) colours.insert(row[x]);
     }
     SDL_UnlockSurface(image);
@@ -78,3 +86,8 @@ TEST_F(ScreenshotTest, WithoutAVideoDriverItFallsBackToHeadless) {
 }
 
 }  // namespace
+
+// Allocations the GL driver keeps for the life of the process are not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM";
+}

@@ -80,7 +80,8 @@ TEST_F(AnimatorTest, EventsFireAsTheClockPassesThem) {
     a.Advance(0.2f);
     EXPECT_EQ(fired, (std::vector<std::string>{"start", "half"}));
     a.Advance(5.0f);
-    EXPECT_EQ(fired, (std::vector<std::string>{"start", "half", "late"})) << "a non-looping state fires each once";
+    EXPECT_EQ(fired, (std::vector<std::string>{"start", "half", "late"}))
+        << "a non-looping state fires each once";
 }
 
 TEST_F(AnimatorTest, LoopingEventsFireEveryCycleAndCanSwitchState) {

@@ -29,9 +29,11 @@ void ExpectWellFormed(const Shape& s) {
     for (std::size_t i = 0; i < m.triangles().size(); i += 3) {
         const auto a = m.triangles()[i], b = m.triangles()[i + 1], c = m.triangles()[i + 2];
         ASSERT_LT(std::max({a, b, c}), static_cast<std::uint32_t>(m.vertexCount())) << s.name;
-        const Vector3 face = Vector3::Cross(m.vertices()[b] - m.vertices()[a], m.vertices()[c] - m.vertices()[a]);
+        const Vector3 face =
+            Vector3::Cross(m.vertices()[b] - m.vertices()[a], m.vertices()[c] - m.vertices()[a]);
         const Vector3 normal = m.normals()[a] + m.normals()[b] + m.normals()[c];
-        ASSERT_GT(Vector3::Dot(face, normal), 0.0f) << s.name << ": triangle " << i / 3 << " winds the wrong way";
+        ASSERT_GT(Vector3::Dot(face, normal), 0.0f)
+            << s.name << ": triangle " << i / 3 << " winds the wrong way";
     }
     const Vector3 size = m.bounds().size();
     EXPECT_NEAR(size.x, s.boundsSize.x, 1e-4f) << s.name;
@@ -46,7 +48,8 @@ TEST(Mesh, FactoriesAreWellFormed) {
         {"cylinder", Mesh::Cylinder(0.5f, 2.0f, 24), Vector3(1, 2, 1)},
         {"full ring", Mesh::RingWedge(1.0f, 2.0f, 0.5f, 0.0f, 360.0f, 32), Vector3(4, 0.5f, 4)},
         {"quarter wedge", Mesh::RingWedge(1.0f, 2.0f, 0.5f, 0.0f, 90.0f, 8), Vector3(2, 0.5f, 2)},
-        {"disc wedge", Mesh::RingWedge(0.0f, 1.0f, 0.2f, 90.0f, 45.0f, 4), Vector3(1, 0.2f, std::sin(Mathf::PI / 4))},
+        {"disc wedge", Mesh::RingWedge(0.0f, 1.0f, 0.2f, 90.0f, 45.0f, 4),
+         Vector3(1, 0.2f, std::sin(Mathf::PI / 4))},
     };
     for (const Shape& s : shapes) ExpectWellFormed(s);
 }

@@ -177,7 +177,8 @@ bool GlRenderer::Initialise() {
     qMatrix_ = glGetUniformLocation(quadProgram_, "uMatrix");
     qTex_ = glGetUniformLocation(quadProgram_, "uTex");
 
-    const Color32 white[4] = {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
+    const Color32 white[4] = {
+        {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
     whiteTexture_ = MakeTexture(2, 2, white, false, true);
     // A soft round dot, so particles read as sparks rather than squares.
     constexpr int kDot = 32;
@@ -186,7 +187,8 @@ bool GlRenderer::Initialise() {
         for (int x = 0; x < kDot; ++x) {
             const float dx = (x + 0.5f) / kDot * 2.0f - 1.0f, dy = (y + 0.5f) / kDot * 2.0f - 1.0f;
             const float a = Mathf::Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
-            dot[y * kDot + x] = Color32(255, 255, 255, static_cast<std::uint8_t>(255.0f * Mathf::Clamp01(a * 1.6f)));
+            dot[y * kDot + x] =
+                Color32(255, 255, 255, static_cast<std::uint8_t>(255.0f * Mathf::Clamp01(a * 1.6f)));
         }
     }
     particleTexture_ = MakeTexture(kDot, kDot, dot.data(), true, false);
@@ -196,9 +198,12 @@ bool GlRenderer::Initialise() {
     glGenBuffers(1, &quadEbo_);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, r)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
@@ -230,7 +235,8 @@ GlRenderer::GlMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     }
     glBindVertexArray(gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = 12 * sizeof(float);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
@@ -238,7 +244,8 @@ GlRenderer::GlMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
                  mesh.triangles().data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     gl.indexCount = static_cast<int>(mesh.triangles().size());
@@ -253,7 +260,8 @@ unsigned GlRenderer::TextureFor(const Texture2D* texture) {
     if (gl.id && gl.version == texture->version()) return gl.id;
     if (gl.id) glDeleteTextures(1, &gl.id);
     gl.id = MakeTexture(texture->width(), texture->height(), texture->GetPixels32().data(),
-                        texture->filterMode() != FilterMode::Point, texture->wrapMode() == TextureWrapMode::Repeat);
+                        texture->filterMode() != FilterMode::Point,
+                        texture->wrapMode() == TextureWrapMode::Repeat);
     gl.version = texture->version();
     return gl.id;
 }
@@ -302,7 +310,8 @@ void GlRenderer::DrawPass(const CameraPass& pass, int width, int height) {
     (void)width;
     (void)height;
     const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
-    const GLsizei w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
+    const GLsizei w = static_cast<GLsizei>(std::lround(r.width)),
+                  h = static_cast<GLsizei>(std::lround(r.height));
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -319,7 +328,8 @@ void GlRenderer::DrawPass(const CameraPass& pass, int width, int height) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     glDisable(GL_SCISSOR_TEST);
 
@@ -343,7 +353,9 @@ void GlRenderer::DrawPass(const CameraPass& pass, int width, int height) {
             glDisable(GL_BLEND);
         }
         switch (item.kind) {
-            case DrawKind::Mesh: DrawMesh(item, viewProjection); break;
+            case DrawKind::Mesh:
+                DrawMesh(item, viewProjection);
+                break;
             case DrawKind::Sprite:
                 glDisable(GL_CULL_FACE);
                 DrawSprite(static_cast<const SpriteRenderer&>(*item.renderer), viewProjection);
@@ -421,8 +433,8 @@ void GlRenderer::DrawMesh(const DrawItem& item, const Matrix4x4& viewProjection)
 
 void GlRenderer::PushQuad(const Vector3 corners[4], const Vector2 uvs[4], const Color colors[4]) {
     for (int i = 0; i < 4; ++i) {
-        quadVertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, colors[i].r, colors[i].g,
-                                 colors[i].b, colors[i].a});
+        quadVertices_.push_back({corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, colors[i].r,
+                                 colors[i].g, colors[i].b, colors[i].a});
     }
 }
 
@@ -464,8 +476,9 @@ void GlRenderer::DrawSprite(const SpriteRenderer& sprite, const Matrix4x4& viewP
     const Bounds b = sprite.sprite()->bounds();
     const Matrix4x4 model = sprite.transform().localToWorldMatrix();
     const Vector3 mn = b.min(), mx = b.max();
-    const Vector3 corners[4] = {model.MultiplyPoint3x4({mn.x, mn.y, 0}), model.MultiplyPoint3x4({mn.x, mx.y, 0}),
-                                model.MultiplyPoint3x4({mx.x, mx.y, 0}), model.MultiplyPoint3x4({mx.x, mn.y, 0})};
+    const Vector3 corners[4] = {
+        model.MultiplyPoint3x4({mn.x, mn.y, 0}), model.MultiplyPoint3x4({mn.x, mx.y, 0}),
+        model.MultiplyPoint3x4({mx.x, mx.y, 0}), model.MultiplyPoint3x4({mx.x, mn.y, 0})};
     const Rect uv = sprite.sprite()->uvRect();
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
     if (sprite.flipX()) std::swap(u0, u1);
@@ -482,8 +495,9 @@ void GlRenderer::DrawText(const TextMesh& text, const Matrix4x4& viewProjection)
     const Bounds b = text.localBounds();
     const Matrix4x4 model = text.transform().localToWorldMatrix();
     const Vector3 mn = b.min(), mx = b.max();
-    const Vector3 corners[4] = {model.MultiplyPoint3x4({mn.x, mn.y, 0}), model.MultiplyPoint3x4({mn.x, mx.y, 0}),
-                                model.MultiplyPoint3x4({mx.x, mx.y, 0}), model.MultiplyPoint3x4({mx.x, mn.y, 0})};
+    const Vector3 corners[4] = {
+        model.MultiplyPoint3x4({mn.x, mn.y, 0}), model.MultiplyPoint3x4({mn.x, mx.y, 0}),
+        model.MultiplyPoint3x4({mx.x, mx.y, 0}), model.MultiplyPoint3x4({mx.x, mn.y, 0})};
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const Color c = text.color() * text.EffectiveColor();
     const Color colors[4] = {c, c, c, c};
@@ -492,8 +506,8 @@ void GlRenderer::DrawText(const TextMesh& text, const Matrix4x4& viewProjection)
     FlushQuads(TextureFor(text.glyphTexture().get()), viewProjection);
 }
 
-void GlRenderer::DrawParticles(const ParticleSystem& system, const Matrix4x4& viewProjection, const Vector3& right,
-                               const Vector3& up) {
+void GlRenderer::DrawParticles(const ParticleSystem& system, const Matrix4x4& viewProjection,
+                               const Vector3& right, const Vector3& up) {
     if (system.particleCount() == 0) return;
     const Color tint = system.EffectiveColor();
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -518,7 +532,8 @@ void GlRenderer::DrawUi(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Matrix4x4 ortho = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    const Matrix4x4 ortho =
+        Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
 
     // Runs of quads with the same texture and clip go in one draw.
     const Texture2D* runTexture = nullptr;
@@ -528,7 +543,8 @@ void GlRenderer::DrawUi(int width, int height) {
         if (quadVertices_.empty()) return;
         if (runClip) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(runRect.xMin())), static_cast<GLint>(std::floor(runRect.yMin())),
+            glScissor(static_cast<GLint>(std::floor(runRect.xMin())),
+                      static_cast<GLint>(std::floor(runRect.yMin())),
                       static_cast<GLsizei>(std::ceil(std::max(0.0f, runRect.width))),
                       static_cast<GLsizei>(std::ceil(std::max(0.0f, runRect.height))));
         } else {
@@ -538,7 +554,8 @@ void GlRenderer::DrawUi(int width, int height) {
     };
     for (const UiQuad& q : quads) {
         const Texture2D* texture = q.texture.get();
-        if (!quadVertices_.empty() && (texture != runTexture || q.clip != runClip || (q.clip && q.clipRect != runRect))) {
+        if (!quadVertices_.empty() &&
+            (texture != runTexture || q.clip != runClip || (q.clip && q.clipRect != runRect))) {
             flush();
         }
         runTexture = texture;

@@ -84,8 +84,8 @@ private:
     int drawCalls_ = 0;
 
     // Uniform locations.
-    int mModel_ = -1, mViewProj_ = -1, mNormal_ = -1, mColor_ = -1, mLit_ = -1, mLightDir_ = -1, mLightColor_ = -1,
-        mAmbient_ = -1, mEmission_ = -1, mTex_ = -1, mUseVertexColor_ = -1;
+    int mModel_ = -1, mViewProj_ = -1, mNormal_ = -1, mColor_ = -1, mLit_ = -1, mLightDir_ = -1,
+        mLightColor_ = -1, mAmbient_ = -1, mEmission_ = -1, mTex_ = -1, mUseVertexColor_ = -1;
     int qMatrix_ = -1, qTex_ = -1;
 };
 

@@ -37,8 +37,10 @@ bool DecodeWithSdlImage(const std::string& path, int& width, int& height, std::v
     SDL_LockSurface(rgba);
     // Files are stored top row first; textures bottom row first.
     for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-        std::memcpy(&pixels[static_cast<std::size_t>(height - 1 - y) * width], row, static_cast<std::size_t>(width) * 4);
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        std::memcpy(&pixels[static_cast<std::size_t>(height - 1 - y) * width], row,
+                    static_cast<std::size_t>(width) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -48,20 +50,45 @@ bool DecodeWithSdlImage(const std::string& path, int& width, int& height, std::v
 bool MapKey(SDL_Keycode key, KeyCode& out) {
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: out = KeyCode::Escape; return true;
-        case SDLK_SPACE: out = KeyCode::Space; return true;
+        case SDLK_AC_BACK:
+            out = KeyCode::Escape;
+            return true;
+        case SDLK_SPACE:
+            out = KeyCode::Space;
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: out = KeyCode::Return; return true;
-        case SDLK_BACKSPACE: out = KeyCode::Backspace; return true;
-        case SDLK_TAB: out = KeyCode::Tab; return true;
-        case SDLK_DELETE: out = KeyCode::Delete; return true;
-        case SDLK_LEFT: out = KeyCode::LeftArrow; return true;
-        case SDLK_RIGHT: out = KeyCode::RightArrow; return true;
-        case SDLK_UP: out = KeyCode::UpArrow; return true;
-        case SDLK_DOWN: out = KeyCode::DownArrow; return true;
-        case SDLK_HOME: out = KeyCode::Home; return true;
-        case SDLK_END: out = KeyCode::End; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            out = KeyCode::Return;
+            return true;
+        case SDLK_BACKSPACE:
+            out = KeyCode::Backspace;
+            return true;
+        case SDLK_TAB:
+            out = KeyCode::Tab;
+            return true;
+        case SDLK_DELETE:
+            out = KeyCode::Delete;
+            return true;
+        case SDLK_LEFT:
+            out = KeyCode::LeftArrow;
+            return true;
+        case SDLK_RIGHT:
+            out = KeyCode::RightArrow;
+            return true;
+        case SDLK_UP:
+            out = KeyCode::UpArrow;
+            return true;
+        case SDLK_DOWN:
+            out = KeyCode::DownArrow;
+            return true;
+        case SDLK_HOME:
+            out = KeyCode::Home;
+            return true;
+        case SDLK_END:
+            out = KeyCode::End;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -102,11 +129,17 @@ struct SdlBackend::Impl {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: Application::Quit(); break;
+                case SDL_QUIT:
+                    Application::Quit();
+                    break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
-                        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            Application::NotifyFocus(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            Application::NotifyFocus(false);
+                            break;
                         case SDL_WINDOWEVENT_MINIMIZED:
                             minimised = true;
                             Application::NotifyPause(true);
@@ -119,15 +152,25 @@ struct SdlBackend::Impl {
                             }
                             break;
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
-                        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                        default: break;
+                        case SDL_WINDOWEVENT_RESIZED:
+                            UpdateSize();
+                            break;
+                        case SDL_WINDOWEVENT_CLOSE:
+                            Application::Quit();
+                            break;
+                        default:
+                            break;
                     }
                     break;
-                case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPause(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPause(false); break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    Application::NotifyPause(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    Application::NotifyPause(false);
+                    break;
                 case SDL_MOUSEMOTION:
-                    if (e.motion.which != SDL_TOUCH_MOUSEID) Input::SetPointerPosition(ToPixels(e.motion.x, e.motion.y));
+                    if (e.motion.which != SDL_TOUCH_MOUSEID)
+                        Input::SetPointerPosition(ToPixels(e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
@@ -165,11 +208,15 @@ struct SdlBackend::Impl {
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     KeyCode key;
-                    if (!e.key.repeat && MapKey(e.key.keysym.sym, key)) Input::SetKey(key, e.type == SDL_KEYDOWN);
+                    if (!e.key.repeat && MapKey(e.key.keysym.sym, key))
+                        Input::SetKey(key, e.type == SDL_KEYDOWN);
                     break;
                 }
-                case SDL_TEXTINPUT: Input::AppendText(e.text.text); break;
-                default: break;
+                case SDL_TEXTINPUT:
+                    Input::AppendText(e.text.text);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -192,13 +239,21 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend(WindowOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+SdlBackend::SdlBackend(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
 
-SdlBackend::~SdlBackend() { impl_->Close(); }
+SdlBackend::~SdlBackend() {
+    impl_->Close();
+}
 
-void SdlBackend::SetAudioStarter(AudioStarter starter) { AudioStarterSlot() = std::move(starter); }
+void SdlBackend::SetAudioStarter(AudioStarter starter) {
+    AudioStarterSlot() = std::move(starter);
+}
 
-bool SdlBackend::isOpen() const { return impl_->window && impl_->context && impl_->renderer; }
+bool SdlBackend::isOpen() const {
+    return impl_->window && impl_->context && impl_->renderer;
+}
 
 bool SdlBackend::Open() {
     Impl& s = *impl_;
@@ -216,8 +271,8 @@ bool SdlBackend::Open() {
     const int width = std::max(1, s.options.width), height = std::max(1, s.options.height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                flags);
+    s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, flags);
     if (!s.window) {
         Debug::LogError("No window: ", SDL_GetError());
         s.Close();
@@ -244,7 +299,8 @@ bool SdlBackend::Open() {
     }
     Texture2D::SetDecoder(DecodeWithSdlImage);
     s.UpdateSize();
-    Debug::Log("Window ", s.drawableWidth, "x", s.drawableHeight, ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Debug::Log("Window ", s.drawableWidth, "x", s.drawableHeight, ", ",
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (AudioStarterSlot()) AudioStarterSlot()();
     return true;
 }
@@ -261,8 +317,8 @@ int SdlBackend::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int exitCode = WindowExit::Ok;
-    for (long frame = 0; (s.options.frames < 0 || frame < s.options.frames) && !Application::isQuitRequested();
-         ++frame) {
+    for (long frame = 0;
+         (s.options.frames < 0 || frame < s.options.frames) && !Application::isQuitRequested(); ++frame) {
         Input::BeginFrame();
         s.PollEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -270,7 +326,8 @@ int SdlBackend::Run() {
         last = now;
         Engine::Step(screenshot ? 1.0 / 60.0 : real);
         const bool lastFrame = s.options.frames >= 0 && frame + 1 == s.options.frames;
-        if (screenshot && lastFrame && !SaveScreenshot(s.options.screenshotPath)) exitCode = WindowExit::ScreenshotFailed;
+        if (screenshot && lastFrame && !SaveScreenshot(s.options.screenshotPath))
+            exitCode = WindowExit::ScreenshotFailed;
         SDL_GL_SwapWindow(s.window);
         const int target = Application::targetFrameRate();
         if (!screenshot && target > 0) {
