@@ -133,6 +133,8 @@ void BuildDemoScene() {
     GameObject::Create("Panel").AddComponent<DemoPanel>();
 }
 
-void RegisterDemoScene() { SceneManager::Register(kDemoScene, [] { BuildDemoScene(); }); }
+void RegisterDemoScene() {
+    SceneManager::Register(kDemoScene, [] { BuildDemoScene(); });
+}
 
 }  // namespace Ringfall

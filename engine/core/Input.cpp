@@ -30,21 +30,43 @@ void Apply(ButtonState& state, bool down) {
     state.held = down;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButtons; }
-bool ValidKey(KeyCode key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < Input::kKeys; }
+bool ValidButton(int button) {
+    return button >= 0 && button < Input::kMouseButtons;
+}
+bool ValidKey(KeyCode key) {
+    return static_cast<int>(key) >= 0 && static_cast<int>(key) < Input::kKeys;
+}
 
 }  // namespace
 
-Vector3 Input::mousePosition() { return Vector3(S().pointer.x, S().pointer.y, 0.0f); }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().buttons[button].held; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().buttons[button].down; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().buttons[button].up; }
-int Input::touchCount() { return S().buttons[0].held ? 1 : 0; }
+Vector3 Input::mousePosition() {
+    return Vector3(S().pointer.x, S().pointer.y, 0.0f);
+}
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && S().buttons[button].held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && S().buttons[button].down;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && S().buttons[button].up;
+}
+int Input::touchCount() {
+    return S().buttons[0].held ? 1 : 0;
+}
 
-bool Input::GetKey(KeyCode key) { return ValidKey(key) && S().keys[static_cast<int>(key)].held; }
-bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && S().keys[static_cast<int>(key)].down; }
-bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && S().keys[static_cast<int>(key)].up; }
-const std::string& Input::textThisFrame() { return S().text; }
+bool Input::GetKey(KeyCode key) {
+    return ValidKey(key) && S().keys[static_cast<int>(key)].held;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return ValidKey(key) && S().keys[static_cast<int>(key)].down;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return ValidKey(key) && S().keys[static_cast<int>(key)].up;
+}
+const std::string& Input::textThisFrame() {
+    return S().text;
+}
 
 void Input::BeginFrame() {
     State& s = S();
@@ -58,7 +80,9 @@ void Input::SetPointer(Vector2 pixels, bool down) {
     Apply(S().buttons[0], down);
 }
 
-void Input::SetPointerPosition(Vector2 pixels) { S().pointer = pixels; }
+void Input::SetPointerPosition(Vector2 pixels) {
+    S().pointer = pixels;
+}
 
 void Input::SetMouseButton(int button, bool down) {
     if (ValidButton(button)) Apply(S().buttons[button], down);
@@ -68,8 +92,12 @@ void Input::SetKey(KeyCode key, bool down) {
     if (ValidKey(key)) Apply(S().keys[static_cast<int>(key)], down);
 }
 
-void Input::AppendText(const std::string& text) { S().text += text; }
+void Input::AppendText(const std::string& text) {
+    S().text += text;
+}
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -9,14 +9,18 @@
 
 namespace engine {
 
-bool AnimatorStateInfo::IsName(const std::string& name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(const std::string& name) const {
+    return Animator::StringToHash(name) == shortNameHash;
+}
 
 Animator::Animator() {
     RenderRegistry::Get().animators().Add(this);
     RenderRegistry::Install();
 }
 
-Animator::~Animator() { RenderRegistry::Get().animators().Remove(this); }
+Animator::~Animator() {
+    RenderRegistry::Get().animators().Remove(this);
+}
 
 int Animator::StringToHash(const std::string& name) {
     // CRC-32, a stable value for a name across runs and builds.
@@ -75,12 +79,16 @@ Animator::Parameter& Animator::Ensure(int hash, AnimatorControllerParameterType 
     return parameters_.back();
 }
 
-void Animator::SetBool(int hash, bool value) { Ensure(hash, AnimatorControllerParameterType::Bool).value = value; }
+void Animator::SetBool(int hash, bool value) {
+    Ensure(hash, AnimatorControllerParameterType::Bool).value = value;
+}
 bool Animator::GetBool(int hash) const {
     const Parameter* p = FindParameter(hash);
     return p && p->value != 0.0f;
 }
-void Animator::SetFloat(int hash, float value) { Ensure(hash, AnimatorControllerParameterType::Float).value = value; }
+void Animator::SetFloat(int hash, float value) {
+    Ensure(hash, AnimatorControllerParameterType::Float).value = value;
+}
 float Animator::GetFloat(int hash) const {
     const Parameter* p = FindParameter(hash);
     return p ? p->value : 0.0f;
@@ -92,7 +100,9 @@ int Animator::GetInteger(int hash) const {
     const Parameter* p = FindParameter(hash);
     return p ? static_cast<int>(p->value) : 0;
 }
-void Animator::SetTrigger(int hash) { Ensure(hash, AnimatorControllerParameterType::Trigger).value = 1.0f; }
+void Animator::SetTrigger(int hash) {
+    Ensure(hash, AnimatorControllerParameterType::Trigger).value = 1.0f;
+}
 void Animator::ResetTrigger(int hash) {
     if (Parameter* p = FindParameter(hash)) p->value = 0.0f;
 }
@@ -100,7 +110,9 @@ bool Animator::IsTriggerSet(int hash) const {
     const Parameter* p = FindParameter(hash);
     return p && p->type == AnimatorControllerParameterType::Trigger && p->value != 0.0f;
 }
-bool Animator::HasParameter(int hash) const { return FindParameter(hash) != nullptr; }
+bool Animator::HasParameter(int hash) const {
+    return FindParameter(hash) != nullptr;
+}
 
 bool Animator::Locate(int stateHash, int& layer, int& index) const {
     const int from = layer >= 0 ? layer : 0;

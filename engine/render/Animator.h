@@ -90,7 +90,7 @@ private:
     };
     struct Layer {
         std::vector<State> states;
-        int current = -1;  // index into states
+        int current = -1;   // index into states
         float time = 0.0f;  // seconds since the state began
     };
     struct Parameter {

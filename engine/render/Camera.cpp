@@ -9,18 +9,28 @@
 
 namespace engine {
 
-Camera::Camera() { RenderRegistry::Get().cameras().Add(this); }
-Camera::~Camera() { RenderRegistry::Get().cameras().Remove(this); }
+Camera::Camera() {
+    RenderRegistry::Get().cameras().Add(this);
+}
+Camera::~Camera() {
+    RenderRegistry::Get().cameras().Remove(this);
+}
 
-bool Camera::isRendering() const { return enabled() && !IsDestroyRequested() && gameObject().activeInHierarchy(); }
+bool Camera::isRendering() const {
+    return enabled() && !IsDestroyRequested() && gameObject().activeInHierarchy();
+}
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     const Rect r = pixelRect();
@@ -56,7 +66,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     float halfHeight = orthographicSize_;
     if (!orthographic_) halfHeight = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * viewport.z;
     const float halfWidth = halfHeight * aspect();
-    const Vector3 local((viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z);
+    const Vector3 local((viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight,
+                        viewport.z);
     return transform().position() + transform().rotation() * local;
 }
 
@@ -85,7 +96,9 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(nearPoint, nearPoint - transform().position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 Camera* Camera::main() {
     for (Camera* camera : RenderRegistry::Get().cameras().items()) {
@@ -99,7 +112,8 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     for (Camera* camera : RenderRegistry::Get().cameras().items()) {
         if (camera && camera->isRendering()) out.push_back(camera);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 }
 
 std::vector<Camera*> Camera::allCameras() {

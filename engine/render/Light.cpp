@@ -12,10 +12,16 @@ Color& Ambient() {
 }
 }  // namespace
 
-Light::Light() { RenderRegistry::Get().lights().Add(this); }
-Light::~Light() { RenderRegistry::Get().lights().Remove(this); }
+Light::Light() {
+    RenderRegistry::Get().lights().Add(this);
+}
+Light::~Light() {
+    RenderRegistry::Get().lights().Remove(this);
+}
 
-bool Light::isShining() const { return enabled() && !IsDestroyRequested() && gameObject().activeInHierarchy(); }
+bool Light::isShining() const {
+    return enabled() && !IsDestroyRequested() && gameObject().activeInHierarchy();
+}
 
 Light* Light::MainDirectional() {
     for (Light* light : RenderRegistry::Get().lights().items()) {
@@ -24,8 +30,14 @@ Light* Light::MainDirectional() {
     return nullptr;
 }
 
-const Color& RenderSettings::ambientLight() { return Ambient(); }
-void RenderSettings::SetAmbientLight(const Color& color) { Ambient() = color; }
-void RenderSettings::Reset() { Ambient() = kDefaultAmbient; }
+const Color& RenderSettings::ambientLight() {
+    return Ambient();
+}
+void RenderSettings::SetAmbientLight(const Color& color) {
+    Ambient() = color;
+}
+void RenderSettings::Reset() {
+    Ambient() = kDefaultAmbient;
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ Material::Material(const Material& other)
       values_(other.values_),
       keywords_(other.keywords_) {}
 
-void Material::SetShader(const std::string& shaderName) { shader_ = FindOrLit(shaderName); }
+void Material::SetShader(const std::string& shaderName) {
+    shader_ = FindOrLit(shaderName);
+}
 
 Color Material::GetColor(int id) const {
     if (const Color* c = values_.FindColor(id)) return *c;

@@ -38,9 +38,13 @@ public:
     Color color() const { return GetColor(Shader::ColorId()); }
     void SetColor(const Color& color) { SetColor(Shader::ColorId(), color); }
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture(Shader::MainTexId()); }
-    void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(Shader::MainTexId(), std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<Texture2D> texture) {
+        SetTexture(Shader::MainTexId(), std::move(texture));
+    }
 
-    void SetColor(const std::string& name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
+    void SetColor(const std::string& name, const Color& value) {
+        SetColor(Shader::PropertyToID(name), value);
+    }
     void SetColor(int id, const Color& value) { values_.SetColor(id, value); }
     void SetFloat(const std::string& name, float value) { SetFloat(Shader::PropertyToID(name), value); }
     void SetFloat(int id, float value) { values_.SetFloat(id, value); }
@@ -49,7 +53,9 @@ public:
         SetTexture(Shader::PropertyToID(name), std::move(value));
     }
     void SetTexture(int id, std::shared_ptr<Texture2D> value) { values_.SetTexture(id, std::move(value)); }
-    void SetVector(const std::string& name, const Vector4& value) { SetVector(Shader::PropertyToID(name), value); }
+    void SetVector(const std::string& name, const Vector4& value) {
+        SetVector(Shader::PropertyToID(name), value);
+    }
     void SetVector(int id, const Vector4& value) { values_.SetVector(id, value); }
 
     // Unset values read as the engine's defaults: white for "_Color", black clear otherwise, 0, null.
@@ -58,7 +64,9 @@ public:
     float GetFloat(const std::string& name) const { return GetFloat(Shader::PropertyToID(name)); }
     float GetFloat(int id) const;
     int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
-    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const {
+        return GetTexture(Shader::PropertyToID(name));
+    }
     std::shared_ptr<Texture2D> GetTexture(int id) const;
     Vector4 GetVector(const std::string& name) const { return GetVector(Shader::PropertyToID(name)); }
     Vector4 GetVector(int id) const;

@@ -10,7 +10,9 @@ namespace engine {
 
 class MaterialPropertyBlock {
 public:
-    void SetColor(const std::string& name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
+    void SetColor(const std::string& name, const Color& value) {
+        SetColor(Shader::PropertyToID(name), value);
+    }
     void SetColor(int id, const Color& value) { values_.SetColor(id, value); }
     void SetFloat(const std::string& name, float value) { SetFloat(Shader::PropertyToID(name), value); }
     void SetFloat(int id, float value) { values_.SetFloat(id, value); }
@@ -18,7 +20,9 @@ public:
         SetTexture(Shader::PropertyToID(name), std::move(value));
     }
     void SetTexture(int id, std::shared_ptr<Texture2D> value) { values_.SetTexture(id, std::move(value)); }
-    void SetVector(const std::string& name, const Vector4& value) { SetVector(Shader::PropertyToID(name), value); }
+    void SetVector(const std::string& name, const Vector4& value) {
+        SetVector(Shader::PropertyToID(name), value);
+    }
     void SetVector(int id, const Vector4& value) { values_.SetVector(id, value); }
 
     // Unset values read as zero: black clear, 0, null.
@@ -32,7 +36,9 @@ public:
         const float* f = values_.FindFloat(id);
         return f ? *f : 0.0f;
     }
-    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const {
+        return GetTexture(Shader::PropertyToID(name));
+    }
     std::shared_ptr<Texture2D> GetTexture(int id) const {
         const auto* t = values_.FindTexture(id);
         return t ? *t : nullptr;

@@ -32,7 +32,8 @@ struct Builder {
     }
 
     // A flat quad with corners in order around its edge.
-    void Quad(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, const Vector3& normal) {
+    void Quad(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+              const Vector3& normal) {
         const std::uint32_t a = Vertex(p0, normal, {0, 0});
         const std::uint32_t b = Vertex(p1, normal, {0, 1});
         const std::uint32_t c = Vertex(p2, normal, {1, 1});
@@ -86,13 +87,14 @@ void Mesh::SetColors(std::vector<Color> colors) {
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     if (triangles.size() % 3 != 0) {
-        Debug::LogError("Mesh '", name_, "': triangle list length ", triangles.size(), " is not a multiple of 3");
+        Debug::LogError("Mesh '", name_, "': triangle list length ", triangles.size(),
+                        " is not a multiple of 3");
         return;
     }
     for (std::uint32_t index : triangles) {
         if (index >= vertices_.size()) {
-            Debug::LogError("Mesh '", name_, "': triangle index ", index, " is out of range (", vertices_.size(),
-                            " vertices)");
+            Debug::LogError("Mesh '", name_, "': triangle index ", index, " is out of range (",
+                            vertices_.size(), " vertices)");
             return;
         }
     }
@@ -157,7 +159,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int longitudeSegments, int lati
         for (int x = 0; x <= lon; ++x) {
             const float u = static_cast<float>(x) / lon;
             const float phi = u * 2.0f * Mathf::PI;
-            const Vector3 n(std::sin(theta) * std::sin(phi), -std::cos(theta), std::sin(theta) * std::cos(phi));
+            const Vector3 n(std::sin(theta) * std::sin(phi), -std::cos(theta),
+                            std::sin(theta) * std::cos(phi));
             b.Vertex(n * radius, n, {u, v});
         }
     }
@@ -166,7 +169,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int longitudeSegments, int lati
         for (int x = 0; x < lon; ++x) {
             const auto i0 = static_cast<std::uint32_t>(y * row + x), i1 = i0 + 1;
             const auto i2 = static_cast<std::uint32_t>(i0 + row), i3 = i2 + 1;
-            const Vector3 facing = (b.normals[i0] + b.normals[i1] + b.normals[i2] + b.normals[i3]).normalized();
+            const Vector3 facing =
+                (b.normals[i0] + b.normals[i1] + b.normals[i2] + b.normals[i3]).normalized();
             b.Triangle(i0, i2, i3, facing);
             b.Triangle(i0, i3, i1, facing);
         }
@@ -182,10 +186,13 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
         const float a0 = 360.0f * i / n, a1 = 360.0f * (i + 1) / n;
         const Vector3 d0 = Direction(a0), d1 = Direction(a1);
         // Side: smooth normals, so each quad has its own corner normals.
-        const std::uint32_t s0 = b.Vertex(d0 * radius + Vector3(0, -h, 0), d0, {static_cast<float>(i) / n, 0});
+        const std::uint32_t s0 =
+            b.Vertex(d0 * radius + Vector3(0, -h, 0), d0, {static_cast<float>(i) / n, 0});
         const std::uint32_t s1 = b.Vertex(d0 * radius + Vector3(0, h, 0), d0, {static_cast<float>(i) / n, 1});
-        const std::uint32_t s2 = b.Vertex(d1 * radius + Vector3(0, h, 0), d1, {static_cast<float>(i + 1) / n, 1});
-        const std::uint32_t s3 = b.Vertex(d1 * radius + Vector3(0, -h, 0), d1, {static_cast<float>(i + 1) / n, 0});
+        const std::uint32_t s2 =
+            b.Vertex(d1 * radius + Vector3(0, h, 0), d1, {static_cast<float>(i + 1) / n, 1});
+        const std::uint32_t s3 =
+            b.Vertex(d1 * radius + Vector3(0, -h, 0), d1, {static_cast<float>(i + 1) / n, 0});
         const Vector3 facing = Direction((a0 + a1) * 0.5f);
         b.Triangle(s0, s1, s2, facing);
         b.Triangle(s0, s2, s3, facing);
@@ -205,8 +212,8 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
 std::shared_ptr<Mesh> Mesh::RingWedge(float innerRadius, float outerRadius, float height, float startAngleDeg,
                                       float sweepDeg, int segments) {
     if (innerRadius < 0.0f || outerRadius <= innerRadius || height <= 0.0f || sweepDeg <= 0.0f) {
-        Debug::LogError("Mesh::RingWedge: bad shape (inner ", innerRadius, ", outer ", outerRadius, ", height ",
-                        height, ", sweep ", sweepDeg, "); making an empty mesh");
+        Debug::LogError("Mesh::RingWedge: bad shape (inner ", innerRadius, ", outer ", outerRadius,
+                        ", height ", height, ", sweep ", sweepDeg, "); making an empty mesh");
         return std::make_shared<Mesh>("RingWedge");
     }
     const float sweep = std::min(sweepDeg, 360.0f);
@@ -217,7 +224,8 @@ std::shared_ptr<Mesh> Mesh::RingWedge(float innerRadius, float outerRadius, floa
     for (int i = 0; i < n; ++i) {
         const float a0 = startAngleDeg + sweep * i / n, a1 = startAngleDeg + sweep * (i + 1) / n;
         const Vector3 d0 = Direction(a0), d1 = Direction(a1);
-        const Vector3 i0 = d0 * innerRadius, i1 = d1 * innerRadius, o0 = d0 * outerRadius, o1 = d1 * outerRadius;
+        const Vector3 i0 = d0 * innerRadius, i1 = d1 * innerRadius, o0 = d0 * outerRadius,
+                      o1 = d1 * outerRadius;
         b.Quad(i0 + top, o0 + top, o1 + top, i1 + top, Vector3::up);
         b.Quad(i0 + bottom, i1 + bottom, o1 + bottom, o0 + bottom, Vector3::down);
         // Walls keep flat normals per segment: the ring reads as faceted only at low segment counts.
@@ -230,10 +238,10 @@ std::shared_ptr<Mesh> Mesh::RingWedge(float innerRadius, float outerRadius, floa
         // End caps face away from the wedge, along the tangent.
         const Vector3 startFacing = Vector3::Cross(s, Vector3::up).normalized();
         const Vector3 endFacing = -Vector3::Cross(e, Vector3::up).normalized();
-        b.Quad(s * innerRadius + bottom, s * innerRadius + top, s * outerRadius + top, s * outerRadius + bottom,
-               startFacing);
-        b.Quad(e * innerRadius + bottom, e * innerRadius + top, e * outerRadius + top, e * outerRadius + bottom,
-               endFacing);
+        b.Quad(s * innerRadius + bottom, s * innerRadius + top, s * outerRadius + top,
+               s * outerRadius + bottom, startFacing);
+        b.Quad(e * innerRadius + bottom, e * innerRadius + top, e * outerRadius + top,
+               e * outerRadius + bottom, endFacing);
     }
     return b.Finish("RingWedge");
 }

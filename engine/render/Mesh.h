@@ -48,14 +48,15 @@ public:
 
     // Procedural shapes, centred on the origin.
     static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3::one);
-    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int longitudeSegments = 24, int latitudeSegments = 16);
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int longitudeSegments = 24,
+                                        int latitudeSegments = 16);
     // Along Y, from -height/2 to height/2, with caps.
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
     // A sector of a flat ring in the XZ plane, from y = -height/2 to height/2. Angles are degrees
     // about +Y measured from +Z towards +X, as a transform's Y rotation turns: the direction of
     // angle a is (sin a, 0, cos a). The wedge covers [start, start + sweep].
-    static std::shared_ptr<Mesh> RingWedge(float innerRadius, float outerRadius, float height, float startAngleDeg,
-                                           float sweepDeg, int segments = 16);
+    static std::shared_ptr<Mesh> RingWedge(float innerRadius, float outerRadius, float height,
+                                           float startAngleDeg, float sweepDeg, int segments = 16);
 
 private:
     void Touch() { ++version_; }

@@ -12,15 +12,21 @@ namespace {
 constexpr float kGravity = -9.81f;
 }
 
-float MinMaxCurve::Evaluate() const { return min == max ? max : Random::Range(min, max); }
-Color MinMaxGradient::Evaluate() const { return min == max ? max : Color::Lerp(min, max, Random::value()); }
+float MinMaxCurve::Evaluate() const {
+    return min == max ? max : Random::Range(min, max);
+}
+Color MinMaxGradient::Evaluate() const {
+    return min == max ? max : Color::Lerp(min, max, Random::value());
+}
 
 ParticleSystem::ParticleSystem() {
     RenderRegistry::Get().particleSystems().Add(this);
     RenderRegistry::Install();
 }
 
-ParticleSystem::~ParticleSystem() { RenderRegistry::Get().particleSystems().Remove(this); }
+ParticleSystem::~ParticleSystem() {
+    RenderRegistry::Get().particleSystems().Remove(this);
+}
 
 void ParticleSystem::Reserve() {
     const auto cap = static_cast<std::size_t>(std::max(0, main.maxParticles));
@@ -62,7 +68,9 @@ void ParticleSystem::Pause() {
     state_ = State::Paused;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 bool ParticleSystem::IsAlive() const {
     if (!particles_.empty()) return true;
@@ -84,7 +92,8 @@ void ParticleSystem::EmitOne() {
             case ParticleSystemShapeType::Sphere:
             case ParticleSystemShapeType::Hemisphere: {
                 direction = Random::onUnitSphere();
-                if (shape.shapeType == ParticleSystemShapeType::Hemisphere) direction.z = Mathf::Abs(direction.z);
+                if (shape.shapeType == ParticleSystemShapeType::Hemisphere)
+                    direction.z = Mathf::Abs(direction.z);
                 position = direction * (shape.radius * Random::value());
                 break;
             }
@@ -97,7 +106,8 @@ void ParticleSystem::EmitOne() {
                 break;
             }
             case ParticleSystemShapeType::Box: {
-                position = Vector3((Random::value() - 0.5f) * shape.scale.x, (Random::value() - 0.5f) * shape.scale.y,
+                position = Vector3((Random::value() - 0.5f) * shape.scale.x,
+                                   (Random::value() - 0.5f) * shape.scale.y,
                                    (Random::value() - 0.5f) * shape.scale.z);
                 direction = Vector3::forward;
                 break;
@@ -168,9 +178,11 @@ void ParticleSystem::Simulate(float dt) {
                 for (std::size_t b = 0; b < emission.bursts.size(); ++b) {
                     const Burst& burst = emission.bursts[b];
                     const int cycles = std::max(1, burst.cycleCount);
-                    // Cycles fire in order as the cycle clock passes them; one exactly at the end still fires.
+                    // Cycles fire in order as the cycle clock passes them; one exactly at the end still
+                    // fires.
                     while (burstCyclesDone_[b] < cycles) {
-                        const float at = burst.time + burstCyclesDone_[b] * std::max(burst.repeatInterval, 1e-3f);
+                        const float at =
+                            burst.time + burstCyclesDone_[b] * std::max(burst.repeatInterval, 1e-3f);
                         const bool due = at < until || (until >= duration && at <= duration);
                         if (!due) break;
                         for (int k = 0; k < burst.count; ++k) EmitOne();
@@ -203,8 +215,9 @@ void ParticleSystem::SimulateAll(float dt) {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    return main.simulationSpace == ParticleSystemSimulationSpace::World ? particle.position
-                                                                        : transform().TransformPoint(particle.position);
+    return main.simulationSpace == ParticleSystemSimulationSpace::World
+               ? particle.position
+               : transform().TransformPoint(particle.position);
 }
 
 Color ParticleSystem::CurrentColor(const Particle& particle) const {

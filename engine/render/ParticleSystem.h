@@ -67,8 +67,8 @@ public:
         bool enabled = true;
         ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
         float radius = 1.0f;
-        float angle = 25.0f;             // cone opening, degrees
-        Vector3 scale = Vector3::one;    // box size
+        float angle = 25.0f;           // cone opening, degrees
+        Vector3 scale = Vector3::one;  // box size
     };
     // Multiplies the start colour from `start` to `end` over each particle's life.
     struct ColorOverLifetimeModule {

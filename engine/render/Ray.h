@@ -9,7 +9,8 @@ struct Ray {
     Vector3 direction = Vector3::forward;
 
     constexpr Ray() = default;
-    Ray(const Vector3& origin_, const Vector3& direction_) : origin(origin_), direction(direction_.normalized()) {}
+    Ray(const Vector3& origin_, const Vector3& direction_)
+        : origin(origin_), direction(direction_.normalized()) {}
     constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 

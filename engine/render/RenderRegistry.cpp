@@ -21,7 +21,8 @@ void RenderRegistry::Install() {
         Animator::AdvanceAll(Time::deltaTime());
         ParticleSystem::SimulateAll(Time::deltaTime());
     });
-    Engine::AddHook(FramePhase::Render, [] { UiDrawList::Get().Rebuild(); }, kUiBuildOrder);
+    Engine::AddHook(
+        FramePhase::Render, [] { UiDrawList::Get().Rebuild(); }, kUiBuildOrder);
 }
 
 }  // namespace engine

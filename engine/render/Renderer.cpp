@@ -5,14 +5,20 @@
 
 namespace engine {
 
-Renderer::Renderer() { RenderRegistry::Get().renderers().Add(this); }
-Renderer::~Renderer() { RenderRegistry::Get().renderers().Remove(this); }
+Renderer::Renderer() {
+    RenderRegistry::Get().renderers().Add(this);
+}
+Renderer::~Renderer() {
+    RenderRegistry::Get().renderers().Remove(this);
+}
 
 bool Renderer::isDrawable() const {
     return enabled_ && !IsDestroyRequested() && gameObject().activeInHierarchy();
 }
 
-Bounds Renderer::bounds() const { return localBounds().Transformed(transform().localToWorldMatrix()); }
+Bounds Renderer::bounds() const {
+    return localBounds().Transformed(transform().localToWorldMatrix());
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterial_ = std::move(material);
@@ -45,7 +51,9 @@ Color Renderer::EffectiveColor() const {
     return EffectiveMaterial().color();
 }
 
-const Material& Renderer::EffectiveMaterial() const { return sharedMaterial_ ? *sharedMaterial_ : DefaultMaterial(); }
+const Material& Renderer::EffectiveMaterial() const {
+    return sharedMaterial_ ? *sharedMaterial_ : DefaultMaterial();
+}
 
 const Material& Renderer::DefaultMaterial() const {
     static const Material lit(Shader::Lit, "Default-Material");

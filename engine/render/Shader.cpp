@@ -26,12 +26,14 @@ const std::vector<std::unique_ptr<Shader>>& Shaders() {
         const int emission = Shader::PropertyToID("_EmissionColor");
         const int faceColor = Shader::PropertyToID("_FaceColor");
         std::vector<std::unique_ptr<Shader>> list;
-        list.push_back(std::make_unique<Shader>(Shader::Lit, RenderQueue::Geometry, std::vector<int>{color, mainTex, emission}));
-        list.push_back(std::make_unique<Shader>(Shader::Unlit, RenderQueue::Geometry, std::vector<int>{color, mainTex}));
+        list.push_back(std::make_unique<Shader>(Shader::Lit, RenderQueue::Geometry,
+                                                std::vector<int>{color, mainTex, emission}));
         list.push_back(
-            std::make_unique<Shader>(Shader::UnlitTransparent, RenderQueue::Transparent, std::vector<int>{color, mainTex}));
-        list.push_back(
-            std::make_unique<Shader>(Shader::SpriteShader, RenderQueue::Transparent, std::vector<int>{color, mainTex}));
+            std::make_unique<Shader>(Shader::Unlit, RenderQueue::Geometry, std::vector<int>{color, mainTex}));
+        list.push_back(std::make_unique<Shader>(Shader::UnlitTransparent, RenderQueue::Transparent,
+                                                std::vector<int>{color, mainTex}));
+        list.push_back(std::make_unique<Shader>(Shader::SpriteShader, RenderQueue::Transparent,
+                                                std::vector<int>{color, mainTex}));
         list.push_back(std::make_unique<Shader>(Shader::TextShader, RenderQueue::Transparent,
                                                 std::vector<int>{color, mainTex, faceColor}));
         return list;

@@ -14,7 +14,8 @@ class Sprite {
 public:
     // rect in texture pixels; pivot normalised to the rect (0.5, 0.5 is the centre).
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
-                                          const Vector2& pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f);
+                                          const Vector2& pivot = Vector2(0.5f, 0.5f),
+                                          float pixelsPerUnit = 100.0f);
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture);
 

@@ -27,8 +27,12 @@ void TextMesh::SetFontSize(int size) {
     glyphsDirty_ = true;
 }
 
-void TextMesh::SetRasteriser(Rasteriser rasteriser) { RasteriserSlot() = std::move(rasteriser); }
-bool TextMesh::hasRasteriser() { return static_cast<bool>(RasteriserSlot()); }
+void TextMesh::SetRasteriser(Rasteriser rasteriser) {
+    RasteriserSlot() = std::move(rasteriser);
+}
+bool TextMesh::hasRasteriser() {
+    return static_cast<bool>(RasteriserSlot());
+}
 
 const std::shared_ptr<Texture2D>& TextMesh::glyphTexture() const {
     if (glyphsDirty_) {

@@ -28,7 +28,9 @@ int WrapCoordinate(int v, int size, TextureWrapMode mode) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height) : id_(NextTextureId()) { Reinitialize(width, height); }
+Texture2D::Texture2D(int width, int height) : id_(NextTextureId()) {
+    Reinitialize(width, height);
+}
 
 void Texture2D::Reinitialize(int width, int height) {
     if (width < 1 || height < 1) {
@@ -50,13 +52,17 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     pixels_[static_cast<std::size_t>(y) * width_ + x] = Color32(color);
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return Color(pixels_[Index(x, y)]); }
-Color32 Texture2D::GetPixel32(int x, int y) const { return pixels_[Index(x, y)]; }
+Color Texture2D::GetPixel(int x, int y) const {
+    return Color(pixels_[Index(x, y)]);
+}
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    return pixels_[Index(x, y)];
+}
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
     if (colors.size() != pixels_.size()) {
-        Debug::LogError("Texture2D '", name_, "': SetPixels got ", colors.size(), " colours for ", pixels_.size(),
-                        " pixels");
+        Debug::LogError("Texture2D '", name_, "': SetPixels got ", colors.size(), " colours for ",
+                        pixels_.size(), " pixels");
         return;
     }
     for (std::size_t i = 0; i < colors.size(); ++i) pixels_[i] = Color32(colors[i]);
@@ -64,8 +70,8 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     if (colors.size() != pixels_.size()) {
-        Debug::LogError("Texture2D '", name_, "': SetPixels32 got ", colors.size(), " colours for ", pixels_.size(),
-                        " pixels");
+        Debug::LogError("Texture2D '", name_, "': SetPixels32 got ", colors.size(), " colours for ",
+                        pixels_.size(), " pixels");
         return;
     }
     pixels_ = colors;
@@ -90,7 +96,9 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     return Color::LerpUnclamped(a, b, fy);
 }
 
-void Texture2D::SetDecoder(Decoder decoder) { DecoderSlot() = std::move(decoder); }
+void Texture2D::SetDecoder(Decoder decoder) {
+    DecoderSlot() = std::move(decoder);
+}
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     const std::string full = std::filesystem::path(path).is_absolute() ? path : Assets::PathOf(path);

@@ -48,7 +48,8 @@ public:
     std::uint64_t id() const { return id_; }
 
     // Back ends that can decode image files plug in here (rows bottom-up). Returns false on failure.
-    using Decoder = std::function<bool(const std::string& path, int& width, int& height, std::vector<Color32>& pixels)>;
+    using Decoder =
+        std::function<bool(const std::string& path, int& width, int& height, std::vector<Color32>& pixels)>;
     static void SetDecoder(Decoder decoder);
     // Loads an image file (a path relative to the assets folder, or absolute). A missing or unreadable
     // file is named in an error and yields a magenta 2x2 texture, never a crash.

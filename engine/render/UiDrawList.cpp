@@ -8,8 +8,8 @@ namespace engine {
 
 UiQuad UiQuad::Make(const Rect& rect, const Color& color, std::shared_ptr<Texture2D> texture) {
     UiQuad q;
-    q.corners = {Vector2(rect.xMin(), rect.yMin()), Vector2(rect.xMin(), rect.yMax()), Vector2(rect.xMax(), rect.yMax()),
-                 Vector2(rect.xMax(), rect.yMin())};
+    q.corners = {Vector2(rect.xMin(), rect.yMin()), Vector2(rect.xMin(), rect.yMax()),
+                 Vector2(rect.xMax(), rect.yMax()), Vector2(rect.xMax(), rect.yMin())};
     q.SetColor(color);
     q.texture = std::move(texture);
     return q;
@@ -43,7 +43,8 @@ void UiDrawList::Rebuild() {
     std::stable_sort(snapshot_.begin(), snapshot_.end(),
                      [](const IUiRenderer* a, const IUiRenderer* b) { return a->UiOrder() < b->UiOrder(); });
     for (IUiRenderer* renderer : snapshot_) {
-        if (std::find(renderers_.begin(), renderers_.end(), renderer) != renderers_.end()) renderer->FillDrawList(*this);
+        if (std::find(renderers_.begin(), renderers_.end(), renderer) != renderers_.end())
+            renderer->FillDrawList(*this);
     }
 }
 

@@ -27,10 +27,13 @@ int FrameRecord::IndexOf(const std::string& object) const {
 HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(options) {
     Screen::SetSize(options_.width, options_.height);
     RenderRegistry::Install();
-    hook_ = Engine::AddHook(FramePhase::Render, [this] { Record(); }, RenderRegistry::kBackendDrawOrder);
+    hook_ = Engine::AddHook(
+        FramePhase::Render, [this] { Record(); }, RenderRegistry::kBackendDrawOrder);
 }
 
-HeadlessBackend::~HeadlessBackend() { Engine::RemoveHook(hook_); }
+HeadlessBackend::~HeadlessBackend() {
+    Engine::RemoveHook(hook_);
+}
 
 void HeadlessBackend::SetScript(InputScript script) {
     script_ = std::move(script);
@@ -48,12 +51,24 @@ void HeadlessBackend::ApplyScript() {
         if (!due) continue;
         applied_[i] = true;
         switch (e.action) {
-            case InputScript::Action::Press: Input::SetPointer(e.position, true); break;
-            case InputScript::Action::Release: Input::SetPointer(e.position, false); break;
-            case InputScript::Action::Move: Input::SetPointerPosition(e.position); break;
-            case InputScript::Action::KeyDown: Input::SetKey(e.key, true); break;
-            case InputScript::Action::KeyUp: Input::SetKey(e.key, false); break;
-            case InputScript::Action::Text: Input::AppendText(e.text); break;
+            case InputScript::Action::Press:
+                Input::SetPointer(e.position, true);
+                break;
+            case InputScript::Action::Release:
+                Input::SetPointer(e.position, false);
+                break;
+            case InputScript::Action::Move:
+                Input::SetPointerPosition(e.position);
+                break;
+            case InputScript::Action::KeyDown:
+                Input::SetKey(e.key, true);
+                break;
+            case InputScript::Action::KeyUp:
+                Input::SetKey(e.key, false);
+                break;
+            case InputScript::Action::Text:
+                Input::AppendText(e.text);
+                break;
         }
     }
 }
@@ -82,7 +97,8 @@ void HeadlessBackend::Record() {
     if (!options_.record) {
         // Counting still needs the passes, but nothing is kept.
         frame.Collect();
-        for (std::size_t p = 0; p < frame.passCount(); ++p) totalDraws_ += static_cast<long>(frame.passes()[p].items.size());
+        for (std::size_t p = 0; p < frame.passCount(); ++p)
+            totalDraws_ += static_cast<long>(frame.passes()[p].items.size());
         totalUiQuads_ += static_cast<long>(UiDrawList::Get().size());
         return;
     }
@@ -92,13 +108,16 @@ void HeadlessBackend::Record() {
     for (std::size_t p = 0; p < frame.passCount(); ++p) {
         const CameraPass& pass = frame.passes()[p];
         for (const DrawItem& item : pass.items) {
-            record.draws.push_back({pass.camera->gameObject().name(), item.renderer->gameObject().name(), item.kind});
+            record.draws.push_back(
+                {pass.camera->gameObject().name(), item.renderer->gameObject().name(), item.kind});
         }
     }
     for (const UiQuad& quad : UiDrawList::Get().quads()) {
         UiDrawRecord ui;
-        if (const auto* component = dynamic_cast<const Component*>(quad.source)) ui.source = component->gameObject().name();
-        else if (quad.source) ui.source = quad.source->name();
+        if (const auto* component = dynamic_cast<const Component*>(quad.source))
+            ui.source = component->gameObject().name();
+        else if (quad.source)
+            ui.source = quad.source->name();
         Vector2 mn = quad.corners[0], mx = quad.corners[0];
         for (const Vector2& c : quad.corners) {
             mn = Vector2::Min(mn, c);

@@ -12,8 +12,8 @@ class InputScript {
 public:
     enum class Action { Press, Release, Move, KeyDown, KeyUp, Text };
     struct Entry {
-        int frame = -1;       // used when >= 0
-        double time = -1.0;   // else this, in seconds of unscaled time
+        int frame = -1;      // used when >= 0
+        double time = -1.0;  // else this, in seconds of unscaled time
         Action action = Action::Press;
         Vector2 position;
         KeyCode key = KeyCode::Escape;
