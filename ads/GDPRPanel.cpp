@@ -79,11 +79,11 @@ void GDPRPanel::RegisterTemplate() {
         // The dimmed backdrop takes every tap, so nothing behind is pressed until the player answers.
         engine::Image& panel = B::Box("Panel", canvas.transform(), Color(0.f, 0.f, 0.f, 0.6f));
         engine::Image& window = B::Box("Window", panel.transform(), Color(0.97f, 0.97f, 0.98f, 1.f));
-        B::Place(window.gameObject(), Vector2(0.08f, 0.22f), Vector2(0.92f, 0.78f));
+        B::Place(window.gameObject(), Vector2(0.08f, 0.15f), Vector2(0.92f, 0.85f));
         engine::Transform& content = window.transform();
 
-        engine::Text& title = B::Label("Title", content, "Your privacy", 64, TextAnchor::MiddleCenter, ink);
-        B::Place(title.gameObject(), Vector2(0.05f, 0.84f), Vector2(0.95f, 0.96f));
+        engine::Text& title = B::Label("Title", content, "Your privacy", 56, TextAnchor::MiddleCenter, ink);
+        B::Place(title.gameObject(), Vector2(0.05f, 0.83f), Vector2(0.95f, 0.97f));
         engine::Text& question = B::Label(
             "Question", content,
             "We and our ad partners use data from this device to show you ads and to measure how they do. "

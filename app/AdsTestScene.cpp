@@ -12,6 +12,14 @@
 #include "engine/ui/EventSystem.h"
 
 namespace Ringfall {
+namespace {
+// Components built earlier in this same scene build have not woken yet, so their statics are
+// still empty: look for their objects as well.
+bool HasConsentPanel() {
+    return Kestrune::GDPRPanel::Instance() ||
+           engine::GameObject::Find(Kestrune::GDPRPanel::TEMPLATE_NAME + "(Clone)") != nullptr;
+}
+}  // namespace
 
 void RegisterAdsTestScene() {
     Kestrune::AdsManagerExampleScript::RegisterTemplate();
@@ -24,7 +32,7 @@ void BuildAdsTestScene() {
     if (!Kestrune::Initialiser::IsInititalized()) BuildInitScene(ProjectSettings());
     if (!engine::EventSystem::current())
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-    if (!Kestrune::GDPRPanel::Instance()) {
+    if (!HasConsentPanel()) {
         if (const auto* consent = engine::Templates::Find(Kestrune::GDPRPanel::TEMPLATE_NAME))
             engine::Instantiate(*consent);
         else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "AdsUiTestSupport.h"
@@ -110,6 +111,22 @@ TEST_F(AdsDummyCanvasTest, TheBannerStripSpansTheScreenWidthAtItsEdge) {
             EXPECT_FLOAT_EQ(strip.yMax(), 960.f);
         else
             EXPECT_FLOAT_EQ(strip.yMin(), 0.f);
+        TearDown();
+    }
+}
+
+TEST_F(AdsDummyCanvasTest, AShownPanelDrawsEveryTextOnScreenInPortraitAndLandscape) {
+    for (const engine::Vector2 size : {engine::Vector2(540.f, 960.f), engine::Vector2(1280.f, 720.f)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        SetUp();
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        StartLoaded();
+        AdsManager::ShowInterstitial([](bool) {});
+        AdsManager::ShowRewardBasedVideo([](bool) {}, false);
+        Frames(1);
+        for (engine::GameObject* panel :
+             {Canvas()->BannerObject(), Canvas()->InterstitialObject(), Canvas()->RewardedVideoObject()})
+            ExpectTextsDrawnOnScreen(*panel);
         TearDown();
     }
 }

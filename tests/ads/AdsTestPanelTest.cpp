@@ -54,6 +54,20 @@ TEST_F(AdsTestPanelTest, TitlesNameTheModulesAndADisabledKindGreysOutItsButtons)
     EXPECT_EQ(LogView(), "Interstitial: not loaded");
 }
 
+TEST_F(AdsTestPanelTest, EverySectionIsDrawnWholeInPortraitAndLandscape) {
+    for (const engine::Vector2 size : {engine::Vector2(540.f, 960.f), engine::Vector2(1280.f, 720.f)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        SetUp();
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Start(Settings());
+        OpenPanel();
+        Frames(1);
+        for (const char* section : {"BannerSection", "InterstitialSection", "RewardVideoSection"})
+            ExpectTextsDrawnOnScreen(Control(section));
+        TearDown();
+    }
+}
+
 TEST_F(AdsTestPanelTest, AnAdShownFromThePanelAndAnsweredByPointerReachesTheLogView) {
     struct Case {
         const char* show;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace AdsTesting {
 
@@ -62,6 +63,29 @@ protected:
         system->ProcessPointer(state);
         state.held = false;
         system->ProcessPointer(state);
+    }
+
+    // Every text under `panel` was drawn with a real font, lies on the screen and fits its
+    // rectangle without being cut off. Call after a frame has been drawn.
+    static void ExpectTextsDrawnOnScreen(engine::GameObject& panel) {
+        const auto texts = panel.GetComponentsInChildren<engine::Text>();
+        EXPECT_GE(texts.size(), 1u) << panel.name();
+        const float width = static_cast<float>(engine::Screen::width());
+        const float height = static_cast<float>(engine::Screen::height());
+        for (engine::Text* text : texts) {
+            SCOPED_TRACE(panel.name() + ": " + text->text());
+            EXPECT_FALSE(text->text().empty());
+            EXPECT_NE(text->lastTexture(), nullptr) << "drawn with a real font";
+            const engine::Rect area = ScreenRect(text->gameObject());
+            EXPECT_GT(area.width, 0.f);
+            EXPECT_TRUE(area.xMin() >= 0.f && area.xMax() <= width && area.yMin() >= 0.f &&
+                        area.yMax() <= height)
+                << "off screen: " << area.xMin() << "," << area.yMin() << " to " << area.xMax() << ","
+                << area.yMax();
+            EXPECT_LE(text->preferredHeight(),
+                      static_cast<engine::RectTransform&>(text->transform()).rect().height)
+                << "the wrapped text fits its rectangle";
+        }
     }
 
     // A full-screen button on a canvas under every ad canvas, standing in for the game's touch area.

@@ -56,6 +56,18 @@ TEST_F(GDPRPanelViewTest, AnAnswerPressedIsStoredAndClosesThePanel) {
     }
 }
 
+TEST_F(GDPRPanelViewTest, TheQuestionIsDrawnWholeInPortraitAndLandscape) {
+    for (const engine::Vector2 size : {engine::Vector2(540.f, 960.f), engine::Vector2(1280.f, 720.f)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        SetUp();
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        engine::GameObject& panel = StartAsking();
+        Frames(1);
+        ExpectTextsDrawnOnScreen(panel);
+        TearDown();
+    }
+}
+
 TEST_F(GDPRPanelViewTest, TheLinkButtonsOpenTheirAddressesAndLeaveTheQuestionOpen) {
     engine::GameObject& panel = StartAsking();
     Tap(Child(panel, "Window/PrivacyButton"));
