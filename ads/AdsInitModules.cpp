@@ -7,6 +7,7 @@
 #include "ads/FirebaseDynamicLinksInitModule.h"
 #include "ads/FirebaseInitModule.h"
 #include "ads/FirebaseMessagesInitModule.h"
+#include "ads/GDPRPanel.h"
 #include "ads/OneSignalInitModule.h"
 #include "core/InitModuleFactory.h"
 
@@ -14,6 +15,7 @@ namespace Kestrune {
 
 void RegisterAdsInitModules() {
     AdsDummyController::RegisterTemplate();
+    GDPRPanel::RegisterTemplate();
     InitModuleFactory::Register("AdsManagerInitModule", &AdsManagerInitModule::FromJson);
     InitModuleFactory::Register("FirebaseInitModule", &FirebaseInitModule::FromJson);
     InitModuleFactory::Register("FirebaseMessagesInitModule", &FirebaseMessagesInitModule::FromJson);

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the ad manager's and the outside services' init module types, and the placeholder
-// canvas template, so the project settings can list them. Call before the settings are read.
+// canvas and consent panel templates, so the project settings can list them. Call before the
+// settings are read.
 namespace Kestrune {
 
 void RegisterAdsInitModules();
