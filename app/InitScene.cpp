@@ -2,20 +2,29 @@
 
 #include "core/Initialiser.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Ringfall {
 
+using engine::GameObject;
+
 void BuildInitScene(Kestrune::ProjectInitSettings& settings) {
-    auto& root = engine::GameObject::Create("Initialiser");
-    auto& canvasObject = engine::GameObject::Create<engine::RectTransform>("SystemCanvas", &root.transform());
+    auto& root = GameObject::Create("Initialiser");
+    auto& canvasObject = GameObject::Create<engine::RectTransform>("SystemCanvas", &root.transform());
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas.SetSortingOrder(1000);
     auto& initialiser = root.AddComponent<Kestrune::Initialiser>();
     initialiser.initSettings = &settings;
     initialiser.systemCanvas = &canvas;
+    // The UI's event system lives with the start-up object, so it survives every scene load.
+    GameObject::Create("EventSystem", &root.transform()).AddComponent<engine::EventSystem>();
+    // The consent panel wakes after the start-up object (creation order), so the ad settings are
+    // loaded; it shows itself only when consent is asked for and not yet given.
+    if (const engine::Template* consent = engine::Templates::Find("GDPRPanel")) engine::Instantiate(*consent);
 }
 
 }  // namespace Ringfall

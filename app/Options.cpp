@@ -21,7 +21,7 @@ const char* UsageText() {
            "  --help            Show this text and exit.\n"
            "  --headless        Run without a window.\n"
            "  --frames N        Stop after N frames.\n"
-           "  --scene NAME      Start in scene NAME instead of the start-up scene (Demo: the engine demo).\n"
+           "  --scene NAME      Start in scene NAME instead of the start-up scene (Demo: the engine demo; AdsTest: the ads test panel).\n"
            "  --size WxH        Window size in pixels (default 540x960).\n"
            "  --screenshot FILE Write the last frame as a PNG (with --frames; works offscreen).\n"
            "  --data-dir PATH   Keep preferences in PATH instead of the user's data folder.\n"

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/AdsTestScene.h"
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/ProjectAssets.h"
@@ -24,6 +25,7 @@ int Run(const Ringfall::Options& options) {
     Ringfall::RegisterModuleTypes();
     Ringfall::RegisterScenes();
     Ringfall::RegisterDemoScene();
+    Ringfall::RegisterAdsTestScene();
     engine::InputPointerSource::Install();
     engine::DefaultSounds::RegisterAll();
     engine::CanvasDrawBridge::Install();
