@@ -17,6 +17,7 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/GameAudio.h"
+#include "game/UIControllerBase.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
 
@@ -53,6 +54,33 @@ inline std::shared_ptr<const Kestrune::ProjectData> StillTuning() {
     return data;
 }
 
+// A HUD that writes down what the game flow asks of it.
+class RecordingUI : public Kestrune::UIControllerBase {
+public:
+    std::vector<std::string> calls;
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == call ? 1 : 0;
+        return n;
+    }
+    void Init(int levelID, int totalPlatforms) override {
+        calls.push_back("Init " + std::to_string(levelID) + " " + std::to_string(totalPlatforms));
+    }
+    void SetProgress(float value) override { calls.push_back("SetProgress " + std::to_string(value)); }
+    void SetScoreText(int score) override { calls.push_back("SetScoreText " + std::to_string(score)); }
+    void ShowMenu() override { calls.push_back("ShowMenu"); }
+    void ShowLevelProgres() override { calls.push_back("ShowLevelProgres"); }
+    void ShowWinPanel() override { calls.push_back("ShowWinPanel"); }
+    void HideWinPanel() override { calls.push_back("HideWinPanel"); }
+    void ShowGameOverPanel(bool showRevive) override {
+        calls.push_back(showRevive ? "ShowGameOverPanel revive" : "ShowGameOverPanel");
+    }
+    void HideGameOverPanel() override { calls.push_back("HideGameOverPanel"); }
+    void DisableGameOverPanel() override { calls.push_back("DisableGameOverPanel"); }
+    void SkipRevive() override { calls.push_back("SkipRevive"); }
+    void DisableReviveRoutine() override { calls.push_back("DisableReviveRoutine"); }
+};
+
 struct SoundRecord {
     Kestrune::GameSound sound;
     float volume;
@@ -86,11 +114,17 @@ protected:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // Builds the scene and runs its first frame (the level loads).
-    Ringfall::GameScene Build(const std::vector<std::string>& levels,
-                              std::shared_ptr<const Kestrune::ProjectData> tuning = StillTuning()) {
+    // Builds the scene; the level loads at its first frame.
+    Ringfall::GameScene BuildScene(const std::vector<std::string>& levels,
+                                   std::shared_ptr<const Kestrune::ProjectData> tuning = StillTuning()) {
         database = MakeDatabase(levels);
         scene = Ringfall::BuildGameScene({database, std::move(tuning)});
+        return scene;
+    }
+    // Builds the scene and runs its first frame.
+    Ringfall::GameScene Build(const std::vector<std::string>& levels,
+                              std::shared_ptr<const Kestrune::ProjectData> tuning = StillTuning()) {
+        BuildScene(levels, std::move(tuning));
         Frames(1);
         return scene;
     }
