@@ -7,6 +7,7 @@
 #include "core/PrefsInitModule.h"
 #include "core/TemplateInitModule.h"
 #include "engine/core/Assets.h"
+#include "tween/TweenInitModule.h"
 
 namespace Kestrune {
 namespace {
@@ -35,6 +36,7 @@ void InitModuleFactory::RegisterCoreModules() {
     Register("FrameRateInitModule", &FrameRateInitModule::FromJson);
     Register("TemplateInitModule", &TemplateInitModule::FromJson);
     Register("AssetInitModule", &AssetInitModule::FromJson);
+    Register("TweenInitModule", &TweenInitModule::FromJson);
 }
 
 }  // namespace Kestrune
