@@ -5,6 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tween/Tween.h"
 
 namespace Ringfall {
@@ -85,8 +90,19 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     scene.ball = &ball.transform();
     follow.target = &ball.transform();
 
-    // Input: the whole screen.
-    auto& zoneObject = engine::GameObject::Create("MouseDownZone");
+    // Input: a clear graphic over the whole screen, under every HUD canvas.
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    auto& inputCanvasObject = engine::GameObject::Create<engine::RectTransform>("InputCanvas");
+    auto& inputCanvas = inputCanvasObject.AddComponent<engine::Canvas>();
+    inputCanvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    inputCanvas.SetSortingOrder(-100);
+    inputCanvasObject.AddComponent<engine::GraphicRaycaster>();
+    auto& zoneObject = engine::GameObject::Create<engine::RectTransform>("MouseDownZone", &inputCanvasObject.transform());
+    auto* zoneRect = static_cast<engine::RectTransform*>(&zoneObject.transform());
+    zoneRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    zoneRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    zoneRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    zoneObject.AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     auto& zone = zoneObject.AddComponent<Kestrune::MouseDownZone>();
     zone.playerController = &player;
     scene.mouseDownZone = &zone;

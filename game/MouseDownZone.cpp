@@ -9,6 +9,9 @@ engine::Routine MouseDownZone::ReadyRoutine() {
     GoReady();
 }
 
+void MouseDownZone::OnPointerDown(engine::PointerEventData& /*eventData*/) { OnPointerDown(); }
+void MouseDownZone::OnPointerUp(engine::PointerEventData& /*eventData*/) { OnPointerUp(); }
+
 void MouseDownZone::OnPointerDown() {
     if (!ready) return;
     PlayerController* player = playerController.get();

@@ -5,11 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventInterfaces.h"
 #include "game/PlayerController.h"
 
 namespace Kestrune {
 
-class MouseDownZone : public engine::Behaviour {
+class MouseDownZone : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     static constexpr float kReadyDelay = 0.5f;
 
@@ -20,6 +22,10 @@ public:
     std::function<void()> settingsPanelHide;
     bool ready = false;
 
+    // The UI toolkit's press and release on the zone's full-screen graphic.
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    // The same without an event (bots, tests, the guide).
     void OnPointerDown();
     void OnPointerUp();
     void GoReady() { ready = true; }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/PointerSource.h"
 #include "game/GameAudio.h"
 #include "game/Platform.h"
 #include "game/RewardHooks.h"
@@ -165,6 +166,21 @@ TEST_F(GameFlowTest, AutoplayPrintsOneLinePerLevelAndIsRepeatable) {
     for (char c : first) lines += c == '\n' ? 1 : 0;
     EXPECT_EQ(lines, 3) << first;
     EXPECT_EQ(run(5), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, PointerOnTheScreenPressesAndReleasesTheBall) {
+    engine::PointerSource::manual().Press(engine::Vector2(120.0f, 200.0f));
+    Frames(1);
+    EXPECT_TRUE(player().mouseDown);
+    EXPECT_TRUE(player().IsGameStarted());
+    engine::PointerSource::manual().Release();
+    Frames(1);
+    EXPECT_FALSE(player().mouseDown);
+    engine::PointerSource::manual().Lift();
 }
 
 }  // namespace
