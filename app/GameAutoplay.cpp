@@ -64,9 +64,10 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
         return 1;
     }
     GameScene scene;
-    scene.gameController = engine::GameObject::Find("GameController")
-                               ? engine::GameObject::Find("GameController")->GetComponent<Kestrune::GameController>()
-                               : nullptr;
+    scene.gameController =
+        engine::GameObject::Find("GameController")
+            ? engine::GameObject::Find("GameController")->GetComponent<Kestrune::GameController>()
+            : nullptr;
     if (Kestrune::GameController* game = scene.gameController.get()) {
         scene.playerController = game->playerController;
         scene.levelController = game->levelController;

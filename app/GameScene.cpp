@@ -91,13 +91,15 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     follow.target = &ball.transform();
 
     // Input: a clear graphic over the whole screen, under every HUD canvas.
-    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    if (!engine::EventSystem::current())
+        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     auto& inputCanvasObject = engine::GameObject::Create<engine::RectTransform>("InputCanvas");
     auto& inputCanvas = inputCanvasObject.AddComponent<engine::Canvas>();
     inputCanvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     inputCanvas.SetSortingOrder(-100);
     inputCanvasObject.AddComponent<engine::GraphicRaycaster>();
-    auto& zoneObject = engine::GameObject::Create<engine::RectTransform>("MouseDownZone", &inputCanvasObject.transform());
+    auto& zoneObject =
+        engine::GameObject::Create<engine::RectTransform>("MouseDownZone", &inputCanvasObject.transform());
     auto* zoneRect = static_cast<engine::RectTransform*>(&zoneObject.transform());
     zoneRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
     zoneRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));

@@ -40,16 +40,20 @@ void BuildMoney(engine::GameObject& root) {
     engine::GameObject::Create("Coin", &root.transform());
 }
 
-void BuildPillar(engine::GameObject& root) { engine::GameObject::Create("PillarMesh", &root.transform()); }
+void BuildPillar(engine::GameObject& root) {
+    engine::GameObject::Create("PillarMesh", &root.transform());
+}
 
-void BuildBall(engine::GameObject& root) { engine::GameObject::Create("BallMesh", &root.transform()); }
+void BuildBall(engine::GameObject& root) {
+    engine::GameObject::Create("BallMesh", &root.transform());
+}
 
 void BuildDebris(engine::GameObject& root) {
     for (int k = 0; k < kDebrisPieces; ++k) {
         auto& piece = engine::GameObject::Create("Piece " + std::to_string(k), &root.transform());
         const float angle = static_cast<float>(k) * 360.0f / kDebrisPieces * engine::Mathf::Deg2Rad;
-        piece.transform().SetLocalPosition(engine::Vector3(std::cos(angle) * 0.1f, 0.05f * static_cast<float>(k % 2),
-                                                           std::sin(angle) * 0.1f));
+        piece.transform().SetLocalPosition(engine::Vector3(
+            std::cos(angle) * 0.1f, 0.05f * static_cast<float>(k % 2), std::sin(angle) * 0.1f));
         piece.transform().SetLocalScale(engine::Vector3(0.12f, 0.12f, 0.12f));
         auto& body = piece.AddComponent<engine::Rigidbody>();
         body.SetMass(0.2f);
@@ -57,7 +61,9 @@ void BuildDebris(engine::GameObject& root) {
     }
 }
 
-void BuildEffect(engine::GameObject& root) { root.AddComponent<Kestrune::EffectState>(); }
+void BuildEffect(engine::GameObject& root) {
+    root.AddComponent<Kestrune::EffectState>();
+}
 
 }  // namespace
 

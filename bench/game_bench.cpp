@@ -77,7 +77,8 @@ void BM_GameFrameLongPress(benchmark::State& state) {
         if (!scene.playerController->isEnabled) state.SkipWithError("the press ended");
     }
     Report(state, start);
-    state.counters["fixed_tweens"] = static_cast<double>(Kestrune::Tween::TweensCount(Kestrune::TweenType::FixedStep));
+    state.counters["fixed_tweens"] =
+        static_cast<double>(Kestrune::Tween::TweensCount(Kestrune::TweenType::FixedStep));
     state.counters["pool"] = static_cast<double>(scene.levelController->platformPool->pooledObjects.size());
     Fresh();
 }

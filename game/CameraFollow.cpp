@@ -6,7 +6,9 @@
 
 namespace Kestrune {
 
-void CameraFollow::Awake() { refTransform = &transform(); }
+void CameraFollow::Awake() {
+    refTransform = &transform();
+}
 
 void CameraFollow::Init() {
     engine::Transform* own = refTransform.get();

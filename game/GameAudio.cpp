@@ -24,12 +24,16 @@ State& Current() {
 
 }  // namespace
 
-void GameAudio::SetSoundHandler(SoundHandler handler) { Current().sound = std::move(handler); }
+void GameAudio::SetSoundHandler(SoundHandler handler) {
+    Current().sound = std::move(handler);
+}
 void GameAudio::PlaySound(GameSound sound, float volume, float pitch) {
     if (Current().sound) Current().sound(sound, volume, pitch);
 }
 
-void GameAudio::SetVibrateHandler(VibrateHandler handler) { Current().vibrate = std::move(handler); }
+void GameAudio::SetVibrateHandler(VibrateHandler handler) {
+    Current().vibrate = std::move(handler);
+}
 void GameAudio::Vibrate(int milliseconds) {
     if (Current().vibrate) Current().vibrate(milliseconds);
 }
@@ -45,13 +49,19 @@ bool GameAudio::IsVibrationEnabled() {
     return PrefsSettings::GetBool(PrefsSettings::Key::Vibration);
 }
 
-int GameAudio::shortVibration() { return Current().shortVibration; }
-int GameAudio::longVibration() { return Current().longVibration; }
+int GameAudio::shortVibration() {
+    return Current().shortVibration;
+}
+int GameAudio::longVibration() {
+    return Current().longVibration;
+}
 void GameAudio::SetVibrationDurations(int shortMilliseconds, int longMilliseconds) {
     Current().shortVibration = shortMilliseconds;
     Current().longVibration = longMilliseconds;
 }
 
-void GameAudio::ResetHandlers() { Current() = State{}; }
+void GameAudio::ResetHandlers() {
+    Current() = State{};
+}
 
 }  // namespace Kestrune

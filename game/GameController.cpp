@@ -21,7 +21,9 @@ engine::Ref<GameController>& InstanceRef() {
 }
 
 // Level numbers are index + 1; a saved index at the top of the range stays there instead of wrapping.
-int NextIndex(int index) { return index == INT_MAX ? INT_MAX : index + 1; }
+int NextIndex(int index) {
+    return index == INT_MAX ? INT_MAX : index + 1;
+}
 
 template <class T>
 T* Get(const engine::Ref<T>& ref) {
@@ -30,7 +32,9 @@ T* Get(const engine::Ref<T>& ref) {
 
 }  // namespace
 
-GameController* GameController::Instance() { return InstanceRef().get(); }
+GameController* GameController::Instance() {
+    return InstanceRef().get();
+}
 
 int GameController::Score() {
     GameController* game = Instance();
@@ -63,7 +67,8 @@ void GameController::SetScore(int value) {
 
 void GameController::Awake() {
     if (Instance() && Instance() != this)
-        engine::Debug::LogWarning("GameController: a second game controller replaces the first as the instance");
+        engine::Debug::LogWarning(
+            "GameController: a second game controller replaces the first as the instance");
     InstanceRef() = this;
     score = engine::PlayerPrefs::GetInt(CURRENT_SCORE_PREFS_NAME, 0);
     bestScore = engine::PlayerPrefs::GetInt(BEST_SCORE_PREFS_NAME, 0);
@@ -78,7 +83,9 @@ void GameController::Start() {
     LoadSavedLevel();
 }
 
-void GameController::LoadSavedLevel() { LoadLevel(engine::PlayerPrefs::GetInt(LAST_LEVEL_PREFS_NAME, 0)); }
+void GameController::LoadSavedLevel() {
+    LoadLevel(engine::PlayerPrefs::GetInt(LAST_LEVEL_PREFS_NAME, 0));
+}
 
 void GameController::LoadLevel(int levelIndex) {
     revived = false;
@@ -95,7 +102,8 @@ void GameController::LoadLevel(int levelIndex) {
 
     const engine::Template* platformTemplate = engine::Templates::Find(level->levelPlatformType.template_);
     if (!platformTemplate)
-        engine::Debug::LogError("GameController: no platform template named '", level->levelPlatformType.template_, "'");
+        engine::Debug::LogError("GameController: no platform template named '",
+                                level->levelPlatformType.template_, "'");
     tower->defaultPlatformMaterial = defaultPlatformMaterial;
     tower->obstaclePlatformMaterial = obstaclePlatformMaterial;
     tower->platformPool =
@@ -110,7 +118,8 @@ void GameController::LoadLevel(int levelIndex) {
         ui->SetScoreText(score);
     }
     if (GradientBackgroundBase* background = Get(gradientBackground))
-        background->SetColor(level->levelColorPreset.cameraStartColor, level->levelColorPreset.cameraEndColor);
+        background->SetColor(level->levelColorPreset.cameraStartColor,
+                             level->levelColorPreset.cameraEndColor);
     if (CameraFollow* follow = Get(cameraFollow)) follow->Init();
 }
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/GameController.h"
+#include "game/ParticlePlayer.h"
 #include "game/PlayerController.h"
 #include "game/RewardHooks.h"
-#include "game/ParticlePlayer.h"
 #include "tween/Tween.h"
 
 namespace Kestrune {
@@ -21,7 +21,8 @@ void LevelController::Awake() {
 void LevelController::FixedUpdate() {
     engine::Transform* container = platformsContainer.get();
     if (!container || !projectData) return;
-    container->Rotate(engine::Vector3(0.0f, engine::Time::fixedDeltaTime() * projectData->platformsRotationSpeed, 0.0f));
+    container->Rotate(
+        engine::Vector3(0.0f, engine::Time::fixedDeltaTime() * projectData->platformsRotationSpeed, 0.0f));
 }
 
 void LevelController::Init(std::unique_ptr<PoolSimple> platformPool_, Level* level_) {
@@ -56,8 +57,9 @@ void LevelController::SpawnAndInitializePlatform(int index) {
     engine::GameObject* object = platformPool ? platformPool->GetPooledObject(true) : nullptr;
     Platform* platform = object ? object->GetComponent<Platform>() : nullptr;
     if (!platform || !level || index < 0 || index >= platforms) {
-        engine::Debug::LogError("LevelController: cannot spawn platform ", index,
-                                platform ? " (no such platform in the level)" : " (the pool gives no platform)");
+        engine::Debug::LogError(
+            "LevelController: cannot spawn platform ", index,
+            platform ? " (no such platform in the level)" : " (the pool gives no platform)");
         lastSpawnedPlatformIndex -= 1;
         return;
     }
@@ -89,7 +91,8 @@ void LevelController::CalcMoneyIdx() {
 void LevelController::AddMoney(int idx, Platform& platform) {
     if (!moneyDict.contains(idx)) return;
     if (!moneyTemplate) {
-        engine::Debug::LogWarning("LevelController: platform ", idx, " carries money but no money template is set");
+        engine::Debug::LogWarning("LevelController: platform ", idx,
+                                  " carries money but no money template is set");
         return;
     }
     platform.AddMoney(*moneyTemplate);
@@ -104,8 +107,9 @@ void LevelController::DestructPlatform(Platform& platform) {
     }
     platform.DestructObject();
     // The ball always breaks entry 0; any other platform is taken out where it stands.
-    auto it = std::find_if(platformsQueue.begin(), platformsQueue.end(),
-                           [&platform](const engine::Ref<Platform>& entry) { return entry.get() == &platform; });
+    auto it =
+        std::find_if(platformsQueue.begin(), platformsQueue.end(),
+                     [&platform](const engine::Ref<Platform>& entry) { return entry.get() == &platform; });
     if (it != platformsQueue.end()) platformsQueue.erase(it);
     if (lastSpawnedPlatformIndex >= 0) SpawnAndInitializePlatform(lastSpawnedPlatformIndex);
 }

@@ -2,15 +2,21 @@
 
 namespace Kestrune {
 
-void MouseDownZone::Start() { StartRoutine(ReadyRoutine()); }
+void MouseDownZone::Start() {
+    StartRoutine(ReadyRoutine());
+}
 
 engine::Routine MouseDownZone::ReadyRoutine() {
     co_await engine::WaitForSeconds(kReadyDelay);
     GoReady();
 }
 
-void MouseDownZone::OnPointerDown(engine::PointerEventData& /*eventData*/) { OnPointerDown(); }
-void MouseDownZone::OnPointerUp(engine::PointerEventData& /*eventData*/) { OnPointerUp(); }
+void MouseDownZone::OnPointerDown(engine::PointerEventData& /*eventData*/) {
+    OnPointerDown();
+}
+void MouseDownZone::OnPointerUp(engine::PointerEventData& /*eventData*/) {
+    OnPointerUp();
+}
 
 void MouseDownZone::OnPointerDown() {
     if (!ready) return;

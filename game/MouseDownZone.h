@@ -11,7 +11,9 @@
 
 namespace Kestrune {
 
-class MouseDownZone : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class MouseDownZone : public engine::Behaviour,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler {
 public:
     static constexpr float kReadyDelay = 0.5f;
 

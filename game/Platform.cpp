@@ -39,9 +39,9 @@ void Platform::InitializeComponent() {
     isInititalised = true;
 }
 
-void Platform::Init(int platformIndex_, const std::vector<uint8_t>& elements, const engine::Color& platformColor,
-                    float pitchValue_, float scale, const engine::Material* defaultMaterial,
-                    const engine::Material* obstacleMaterial) {
+void Platform::Init(int platformIndex_, const std::vector<uint8_t>& elements,
+                    const engine::Color& platformColor, float pitchValue_, float scale,
+                    const engine::Material* defaultMaterial, const engine::Material* obstacleMaterial) {
     RemoveMoney();
     InitializeComponent();
     platformIndex = platformIndex_;
@@ -60,8 +60,8 @@ void Platform::Init(int platformIndex_, const std::vector<uint8_t>& elements, co
 
     const int parts = PartsCount();
     if (static_cast<int>(elements.size()) > parts) {
-        engine::Debug::LogError("Platform ", platformIndex, ": ", elements.size(), " layout bytes for a ring of ",
-                                parts, " parts; the extra bytes are ignored");
+        engine::Debug::LogError("Platform ", platformIndex, ": ", elements.size(),
+                                " layout bytes for a ring of ", parts, " parts; the extra bytes are ignored");
     }
     const int count = std::min(parts, static_cast<int>(elements.size()));
     for (int k = 0; k < count; ++k) {
@@ -101,8 +101,9 @@ void Platform::ScalePlatform() {
             ->OnComplete([self] {
                 Platform* platform = self.get();
                 if (!platform) return;
-                platform->scaleTweenCase_ = TweenExtensions::DOScale(
-                    platform->transform(), platform->DefaultScaleVector3(), kSquashTime, false, TweenType::FixedStep);
+                platform->scaleTweenCase_ =
+                    TweenExtensions::DOScale(platform->transform(), platform->DefaultScaleVector3(),
+                                             kSquashTime, false, TweenType::FixedStep);
             });
 }
 
@@ -151,11 +152,12 @@ void Platform::DestructObject() {
         const float xTarget =
             platformPosition.x + direction + static_cast<float>(engine::Random::Range(-2, 2));
         holder.xPositionTweenCase =
-            TweenExtensions::DOMoveX(*part, xTarget, kBreakTime, false, TweenType::FixedStep)->OnComplete([platformObject] {
-                if (engine::GameObject* object = platformObject.get()) object->SetActive(false);
-            });
-        holder.yPositionTweenCase =
-            TweenExtensions::DOMoveY(*part, platformPosition.y + 10.0f, kBreakTime, false, TweenType::FixedStep);
+            TweenExtensions::DOMoveX(*part, xTarget, kBreakTime, false, TweenType::FixedStep)
+                ->OnComplete([platformObject] {
+                    if (engine::GameObject* object = platformObject.get()) object->SetActive(false);
+                });
+        holder.yPositionTweenCase = TweenExtensions::DOMoveY(*part, platformPosition.y + 10.0f, kBreakTime,
+                                                             false, TweenType::FixedStep);
 
         const float a = static_cast<float>(engine::Random::Range(-40, 40));
         const float b = static_cast<float>(engine::Random::Range(-40, 40));

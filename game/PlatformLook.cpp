@@ -25,7 +25,9 @@ void PlatformLook::SetNormal(int part, const engine::Material* defaultMaterial, 
 const engine::Material* PlatformLook::material(int part) const {
     return Valid(part) ? parts_[static_cast<std::size_t>(part)].material : nullptr;
 }
-bool PlatformLook::hasTint(int part) const { return Valid(part) && parts_[static_cast<std::size_t>(part)].tinted; }
+bool PlatformLook::hasTint(int part) const {
+    return Valid(part) && parts_[static_cast<std::size_t>(part)].tinted;
+}
 engine::Color PlatformLook::tint(int part) const {
     return Valid(part) ? parts_[static_cast<std::size_t>(part)].tint : engine::Color::white;
 }

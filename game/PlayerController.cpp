@@ -35,7 +35,9 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-PlayerController* PlayerController::instance() { return InstanceRef().get(); }
+PlayerController* PlayerController::instance() {
+    return InstanceRef().get();
+}
 
 void PlayerController::Awake() {
     if (instance() && instance() != this)
@@ -249,7 +251,9 @@ void PlayerController::Update() {
     if (comboTimer <= 0.0f) DisableCombo();
 }
 
-void PlayerController::SetComboFill(float amount) { comboFillAmount_ = engine::Mathf::Clamp01(amount); }
+void PlayerController::SetComboFill(float amount) {
+    comboFillAmount_ = engine::Mathf::Clamp01(amount);
+}
 
 void PlayerController::DisableCombo() {
     ParticlePlayer::Play(playerTrailParticleSystem.get());
@@ -274,7 +278,9 @@ void PlayerController::SetUserProps(bool use) {
         ParticlePlayer::Stop(player->comboParticleSystem.get());
 }
 
-float PlayerController::GetDeltaTime() const { return UsingProps ? 0.0f : engine::Time::deltaTime(); }
+float PlayerController::GetDeltaTime() const {
+    return UsingProps ? 0.0f : engine::Time::deltaTime();
+}
 
 void PlayerController::DestructPlayer() {
     if (IsRunning(disableTweenCase)) disableTweenCase->Kill();
@@ -335,7 +341,9 @@ void PlayerController::LongVibration() {
     if (GameAudio::IsVibrationEnabled() && duration != 0) GameAudio::Vibrate(duration);
 }
 
-void PlayerController::PlayBounceSound() { GameAudio::PlaySound(GameSound::PlatformBounce, 1.0f, 1.0f); }
+void PlayerController::PlayBounceSound() {
+    GameAudio::PlaySound(GameSound::PlatformBounce, 1.0f, 1.0f);
+}
 
 void PlayerController::PlayDestructSound(float pitch) {
     const float t = engine::Mathf::Clamp01(pitch);

@@ -30,15 +30,31 @@ void AnswerNoAd(RewardHooks::AdCallback callback) {
 
 }  // namespace
 
-void RewardHooks::SetEarnModeGate(std::function<bool()> gate) { Current().earnMode = std::move(gate); }
-bool RewardHooks::IsEarnMode() { return Current().earnMode ? Current().earnMode() : false; }
-void RewardHooks::SetNatureGate(std::function<bool()> gate) { Current().nature = std::move(gate); }
-bool RewardHooks::IsNature() { return Current().nature ? Current().nature() : false; }
+void RewardHooks::SetEarnModeGate(std::function<bool()> gate) {
+    Current().earnMode = std::move(gate);
+}
+bool RewardHooks::IsEarnMode() {
+    return Current().earnMode ? Current().earnMode() : false;
+}
+void RewardHooks::SetNatureGate(std::function<bool()> gate) {
+    Current().nature = std::move(gate);
+}
+bool RewardHooks::IsNature() {
+    return Current().nature ? Current().nature() : false;
+}
 
-void RewardHooks::SetInterstitialHandler(AdRequest handler) { Current().interstitial = std::move(handler); }
-void RewardHooks::SetRewardedHandler(AdRequest handler) { Current().rewarded = std::move(handler); }
-bool RewardHooks::HasInterstitialHandler() { return static_cast<bool>(Current().interstitial); }
-bool RewardHooks::HasRewardedHandler() { return static_cast<bool>(Current().rewarded); }
+void RewardHooks::SetInterstitialHandler(AdRequest handler) {
+    Current().interstitial = std::move(handler);
+}
+void RewardHooks::SetRewardedHandler(AdRequest handler) {
+    Current().rewarded = std::move(handler);
+}
+bool RewardHooks::HasInterstitialHandler() {
+    return static_cast<bool>(Current().interstitial);
+}
+bool RewardHooks::HasRewardedHandler() {
+    return static_cast<bool>(Current().rewarded);
+}
 
 void RewardHooks::ShowInterstitial(const std::string& placement, AdCallback callback) {
     if (Current().interstitial) {
@@ -59,7 +75,9 @@ void RewardHooks::ShowRewarded(const std::string& placement, AdCallback callback
     AnswerNoAd(std::move(callback));
 }
 
-void RewardHooks::SetMoneyRingHandler(std::function<void()> handler) { Current().moneyRing = std::move(handler); }
+void RewardHooks::SetMoneyRingHandler(std::function<void()> handler) {
+    Current().moneyRing = std::move(handler);
+}
 void RewardHooks::RaiseMoneyRing() {
     if (Current().moneyRing) Current().moneyRing();
 }
@@ -78,6 +96,8 @@ void RewardHooks::HandOverCamera(engine::GameObject& cameraObject) {
     if (Current().camera) Current().camera(cameraObject);
 }
 
-void RewardHooks::ResetHandlers() { Current() = Handlers{}; }
+void RewardHooks::ResetHandlers() {
+    Current() = Handlers{};
+}
 
 }  // namespace Kestrune

@@ -35,7 +35,8 @@ protected:
         scene.gameController = flow->GetComponent<GameController>();
         scene.playerController = scene.gameController->playerController;
         scene.levelController = scene.gameController->levelController;
-        scene.mouseDownZone = engine::GameObject::Find("MouseDownZone")->GetComponent<Kestrune::MouseDownZone>();
+        scene.mouseDownZone =
+            engine::GameObject::Find("MouseDownZone")->GetComponent<Kestrune::MouseDownZone>();
         Frames(40);  // The level loads and the input zone becomes ready.
     }
     void TearDown() override {

@@ -203,7 +203,8 @@ TEST_F(GameControllerTest, JumpLevelStoresTheZeroBasedIndex) {
     const std::pair<int, int> cases[] = {{1, 0}, {12, 11}, {0, 0}, {-5, 0}, {INT_MIN, 0}, {3, 2}};
     for (const auto& [level, stored] : cases) {
         game().JumpLevel(level);
-        EXPECT_EQ(Prefs::GetInt(GameController::LAST_LEVEL_PREFS_NAME), stored) << "JumpLevel(" << level << ")";
+        EXPECT_EQ(Prefs::GetInt(GameController::LAST_LEVEL_PREFS_NAME), stored)
+            << "JumpLevel(" << level << ")";
         EXPECT_EQ(GameController::CurrentLevelIndex(), stored);
         Frames(1);
     }

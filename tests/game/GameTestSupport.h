@@ -17,8 +17,8 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/GameAudio.h"
-#include "game/UIControllerBase.h"
 #include "game/RewardHooks.h"
+#include "game/UIControllerBase.h"
 #include "tween/Tween.h"
 
 namespace game_test {
@@ -30,7 +30,8 @@ inline Kestrune::Level MakeLevel(const std::string& topDown, int parts = 8) {
     Kestrune::Level level;
     level.levelPlatformTypeID = parts == 12 ? 1 : 0;
     for (auto it = topDown.rbegin(); it != topDown.rend(); ++it)
-        level.levelPlatformsData.emplace_back(std::vector<uint8_t>(static_cast<std::size_t>(parts), *it == '#' ? 1 : 0));
+        level.levelPlatformsData.emplace_back(
+            std::vector<uint8_t>(static_cast<std::size_t>(parts), *it == '#' ? 1 : 0));
     return level;
 }
 
@@ -99,7 +100,9 @@ protected:
         Kestrune::GameAudio::SetSoundHandler([this](Kestrune::GameSound sound, float volume, float pitch) {
             sounds.push_back({sound, volume, pitch});
         });
-        Kestrune::GameAudio::SetVibrateHandler([this](int ms) { vibrations.push_back({ms, engine::Time::time()}); });
+        Kestrune::GameAudio::SetVibrateHandler([this](int ms) {
+            vibrations.push_back({ms, engine::Time::time()});
+        });
     }
     void TearDown() override {
         Clean();

@@ -8,7 +8,9 @@ namespace {
 
 class LevelControllerTest : public GameFixture {};
 
-std::string Rings(int count) { return std::string(static_cast<std::size_t>(count), '.'); }
+std::string Rings(int count) {
+    return std::string(static_cast<std::size_t>(count), '.');
+}
 
 TEST_F(LevelControllerTest, SpawnWindowFollowsTheLevelLength) {
     struct Case {
@@ -46,7 +48,8 @@ TEST_F(LevelControllerTest, PlacesTurnsAndSizesBySpawnOrder) {
     Build({Rings(12)});
     auto& queue = tower().platformsQueue;
     const float sizes[] = {1.155f, 1.185f, 1.215f};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(queue[static_cast<std::size_t>(i)]->defaultScale, sizes[i], 1e-5f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(queue[static_cast<std::size_t>(i)]->defaultScale, sizes[i], 1e-5f);
     Kestrune::Platform& top = *queue.front();
     EXPECT_NEAR(top.transform().position().y, 11 * 0.5f, 1e-5f);
     EXPECT_NEAR(top.transform().localEulerAngles().y, 55.0f, 1e-3f);
@@ -65,8 +68,11 @@ TEST_F(LevelControllerTest, MoneyPlatformsByLevelAndLength) {
         bool nature;
         std::vector<int> expected;
     };
-    const Case cases[] = {{3, 40, false, {}},        {4, 40, false, {10, 20, 30}}, {4, 6, false, {3, 4, 5}},
-                          {4, 6, true, {}},          {4, 3, false, {}}};
+    const Case cases[] = {{3, 40, false, {}},
+                          {4, 40, false, {10, 20, 30}},
+                          {4, 6, false, {3, 4, 5}},
+                          {4, 6, true, {}},
+                          {4, 3, false, {}}};
     for (const Case& c : cases) {
         Clean();
         SetUp();
@@ -80,7 +86,8 @@ TEST_F(LevelControllerTest, MoneyPlatformsByLevelAndLength) {
         for (const auto& [index, flag] : tower().moneyDict) marked.push_back(index);
         EXPECT_EQ(marked, c.expected);
         for (const auto& platform : tower().platformsQueue)
-            EXPECT_EQ(platform->hasGoal(), tower().moneyDict.contains(platform->platformIndex)) << platform->platformIndex;
+            EXPECT_EQ(platform->hasGoal(), tower().moneyDict.contains(platform->platformIndex))
+                << platform->platformIndex;
     }
 }
 

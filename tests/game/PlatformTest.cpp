@@ -18,8 +18,12 @@ protected:
         platform->Init(3, bytes, color, 0.25f, scale, defaultMaterial(), obstacleMaterial());
     }
     // Distinct addresses stand for the two materials; the look only compares them.
-    static const engine::Material* defaultMaterial() { return reinterpret_cast<const engine::Material*>(&kMaterials[0]); }
-    static const engine::Material* obstacleMaterial() { return reinterpret_cast<const engine::Material*>(&kMaterials[1]); }
+    static const engine::Material* defaultMaterial() {
+        return reinterpret_cast<const engine::Material*>(&kMaterials[0]);
+    }
+    static const engine::Material* obstacleMaterial() {
+        return reinterpret_cast<const engine::Material*>(&kMaterials[1]);
+    }
     static inline const int kMaterials[2] = {0, 1};
 
     engine::GameObject* object = nullptr;
