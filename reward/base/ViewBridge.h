@@ -1,7 +1,8 @@
 #pragma once
-// What the view system needs of cameras and images, as hooks: the render and UI layers plug their
-// calls in at start-up. The defaults keep each canvas's camera in a table and map world points to
-// the screen unchanged (an overlay canvas's world space is screen pixels).
+// What the view system needs of cameras and images, as replaceable hooks (tests swap them). The
+// defaults use the canvas's world camera, the graphic's colour and the canvas layout pass; world
+// points map to the screen unchanged until a camera projection is plugged in (an overlay canvas's
+// world space is screen pixels).
 #include <functional>
 
 #include "engine/core/Vector3.h"
