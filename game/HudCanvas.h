@@ -38,8 +38,14 @@ struct HudCanvas {
 };
 
 // Builds the HUD under `parent` (a root of its own when null) in the menu state: menu shown, bar
-// transparent, win and game-over panels hidden. The caller still sets ui.gameFlow
-// (UIController::GameFlow::Of<GameController>()) and calls ui.SetPlayerController(player).
+// transparent, win and game-over panels hidden. The Game scene then wires it, e.g.:
+//   HudCanvas hud = BuildHudCanvas();
+//   hud.ui.gameFlow = UIController::GameFlow::Of<GameController>();
+//   hud.ui.SetPlayerController(player);  // needs game/Platform.h for platformIndex
+//   hud.inputZone.gameObject().AddComponent<MouseDownZone>() ...;
+//   game.uiController = &hud.ui;
+//   player.comboObject = &hud.comboObject; player.comboWarningObject = &hud.comboWarningObject;
+// The scene also needs an engine::EventSystem for the buttons and the taps.
 HudCanvas BuildHudCanvas(engine::Transform* parent = nullptr);
 
 }  // namespace Kestrune
