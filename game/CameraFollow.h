@@ -1,6 +1,7 @@
 #pragma once
-// The game camera's follower: snaps above the ball at each load and eases down after it each fixed
-// step, until it has come down to minYPosition.
+// The game camera's follower: snaps above the ball at each load and replay, and each fixed step eases
+// down after it by clamp(fixed step x speed, 0, 1) of the remaining height, for as long as the camera
+// is still above minYPosition. Once at or below it the camera stays put until the next Init.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -9,8 +10,11 @@ namespace Kestrune {
 
 class CameraFollow : public engine::Behaviour {
 public:
+    // The ball.
     engine::Ref<engine::Transform> target;
+    // Height of the camera above the target.
     float offsetY = 2.0f;
+    // Follow rate per second.
     float speed = 5.0f;
     float minYPosition = 5.0f;
 
