@@ -21,6 +21,8 @@ const char* UsageText() {
            "  --help            Show this text and exit.\n"
            "  --headless        Run without a window.\n"
            "  --frames N        Stop after N frames.\n"
+           "  --autoplay        A bot plays (headless) and prints one line per level.\n"
+           "  --levels N        Levels the bot plays (default 1).\n"
            "  --scene NAME      Start in scene NAME instead of the start-up scene (Demo: the engine demo; AdsTest: the ads test panel).\n"
            "  --size WxH        Window size in pixels (default 540x960).\n"
            "  --screenshot FILE Write the last frame as a PNG (with --frames; works offscreen).\n"
@@ -43,6 +45,11 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--levels") {
+            const char* v = value(arg);
+            if (v && (!ParseNumber(v, options.levels) || options.levels < 1)) options.error = "--levels needs a count";
         } else if (arg == "--frames") {
             const char* v = value(arg);
             if (v && (!ParseNumber(v, options.frames) || options.frames < 0)) options.error = "--frames needs a count";

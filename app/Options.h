@@ -8,6 +8,8 @@ namespace Ringfall {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool autoplay = false;  // a bot plays, headless
+    int levels = 1;         // levels the bot plays
     int frames = -1;  // -1: until the program quits
     std::string dataDir;
     std::string scene;        // empty: the start-up scene

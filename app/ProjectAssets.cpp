@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/AdsInitModules.h"
+#include "app/GameScene.h"
 #include "app/InitScene.h"
 #include "core/InitModuleFactory.h"
 #include "engine/core/Assets.h"
@@ -21,7 +22,10 @@ void RegisterModuleTypes() {
     Kestrune::RegisterAdsInitModules();
 }
 
-void RegisterScenes() { engine::SceneManager::Register(kInitScene, [] { BuildInitScene(ProjectSettings()); }); }
+void RegisterScenes() {
+    engine::SceneManager::Register(kInitScene, [] { BuildInitScene(ProjectSettings()); });
+    RegisterGameScene();
+}
 
 Kestrune::ProjectInitSettings& ProjectSettings() {
     auto& settings = Settings();

@@ -3,6 +3,8 @@
 
 #include "app/AdsTestScene.h"
 #include "app/DemoScene.h"
+#include "app/GameAutoplay.h"
+#include "app/RewardWiring.h"
 #include "app/Options.h"
 #include "app/ProjectAssets.h"
 #include "engine/audio/DefaultSounds.h"
@@ -29,6 +31,9 @@ int Run(const Ringfall::Options& options) {
     engine::InputPointerSource::Install();
     engine::DefaultSounds::RegisterAll();
     engine::CanvasDrawBridge::Install();
+
+    Ringfall::ConnectRewardLayer();
+    if (options.autoplay) return Ringfall::RunAutoplay(options.levels, options.seed.value_or(1));
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
     if (!engine::SceneManager::LoadSceneNow(scene)) return 1;
