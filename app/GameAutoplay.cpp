@@ -2,7 +2,6 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/Platform.h"
@@ -63,18 +62,7 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
         std::fprintf(out, "autoplay: %s\n", error.what());
         return 1;
     }
-    GameScene scene;
-    scene.gameController =
-        engine::GameObject::Find("GameController")
-            ? engine::GameObject::Find("GameController")->GetComponent<Kestrune::GameController>()
-            : nullptr;
-    if (Kestrune::GameController* game = scene.gameController.get()) {
-        scene.playerController = game->playerController;
-        scene.levelController = game->levelController;
-        scene.cameraFollow = game->cameraFollow;
-    }
-    if (engine::GameObject* zoneObject = engine::GameObject::Find("MouseDownZone"))
-        scene.mouseDownZone = zoneObject->GetComponent<Kestrune::MouseDownZone>();
+    const GameScene scene = FindGameScene();
     if (!scene.gameController || !scene.mouseDownZone) {
         std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
         return 1;

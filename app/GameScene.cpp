@@ -5,11 +5,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Light.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "game/BallBounce.h"
+#include "game/EffectTemplates.h"
+#include "game/GameAudio.h"
+#include "game/GameSoundPlayer.h"
+#include "game/HudCanvas.h"
+#include "game/LiveScore.h"
 #include "tween/Tween.h"
 
 namespace Ringfall {
@@ -18,6 +21,14 @@ namespace {
 // Capacities the start-up module gives the scheduler.
 constexpr int kPerFrameTweens = 300;
 constexpr int kFixedTweens = 30;
+
+// The view: in front of the tower, above the ball, looking down at it.
+const engine::Vector3 kCameraPosition(0.0f, 10.0f, -8.2f);
+constexpr float kCameraPitch = 28.0f;
+constexpr float kCameraOffsetY = 3.6f;
+constexpr float kFieldOfView = 58.0f;
+constexpr float kOrthographicSize = 4.6f;
+constexpr float kFarPlane = 120.0f;
 
 void EnsureTweenScheduler() {
     if (Kestrune::Tween::instance()) return;
@@ -31,21 +42,48 @@ engine::GameObject& Spawn(const char* templateName, const char* fallbackName, en
     return engine::GameObject::Create(fallbackName, parent);
 }
 
+// Effects whose particles leave along their +Z: turned so they go up.
+void PointUp(engine::GameObject& effect) {
+    effect.transform().SetLocalEulerAngles(engine::Vector3(-90.0f, 0.0f, 0.0f));
+}
+
+void BuildLight() {
+    auto& object = engine::GameObject::Create("Directional Light");
+    object.transform().SetEulerAngles(engine::Vector3(42.0f, 35.0f, 0.0f));
+    auto& light = object.AddComponent<engine::Light>();
+    light.SetColor(engine::Color(1.0f, 0.97f, 0.92f, 1.0f));
+    light.SetIntensity(0.75f);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.45f, 0.45f, 0.5f, 1.0f));
+}
+
 }  // namespace
 
 GameScene BuildGameScene(const GameSceneConfig& config) {
     engine::World::AwakeBatch batch;
     EnsureTweenScheduler();
+    Kestrune::EffectTemplates::Register();
     GameScene scene;
 
-    // Camera: in front of the tower, looking at the ball's side from above.
+    BuildLight();
+
+    // Camera: the follower snaps it above the ball at each load; the level's colours clear it and
+    // paint the background quad behind everything.
     auto& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition(engine::Vector3(0.0f, 10.0f, -7.5f));
-    cameraObject.transform().SetEulerAngles(engine::Vector3(25.0f, 0.0f, 0.0f));
+    cameraObject.transform().SetPosition(kCameraPosition);
+    cameraObject.transform().SetEulerAngles(engine::Vector3(kCameraPitch, 0.0f, 0.0f));
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera.SetFieldOfView(kFieldOfView);
+    camera.SetOrthographicSize(kOrthographicSize);
+    camera.SetFarClipPlane(kFarPlane);
+    camera.SetOrthographic(config.projectData && config.projectData->isOrthographicCamera);
     auto& follow = cameraObject.AddComponent<Kestrune::CameraFollow>();
-    follow.offsetY = 3.0f;
+    follow.offsetY = kCameraOffsetY;
+    auto& background = Kestrune::GradientBackground::BuildBackgroundQuad(camera);
+    scene.camera = &camera;
     scene.cameraFollow = &follow;
+    scene.background = &background;
 
     // Tower: the spinning container holds the pillar and every live platform.
     auto& towerObject = engine::GameObject::Create("Tower");
@@ -55,14 +93,12 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     // to the tower's height of L / 2.
     pillarRoot.transform().SetLocalScale(engine::Vector3(1.0f, 0.25f, 1.0f));
     auto& pillar = Spawn(kPillarTemplate, "Pillar", &pillarRoot.transform());
-    auto& confetti = Spawn(kMoneyConfettiTemplate, "MoneyConfetti", &towerObject.transform());
     auto& level = towerObject.AddComponent<Kestrune::LevelController>();
     level.projectData = config.projectData;
     level.levelDatabase = config.levelDatabase;
     level.platformsContainer = &container.transform();
     level.pillarTransform = &pillar.transform();
     level.moneyTemplate = engine::Templates::Find(kMoneyTemplate);
-    level.moneyConfetti = &confetti;
     scene.levelController = &level;
 
     // Ball: the controller's object stays active; the ball and its debris come and go under it.
@@ -71,54 +107,103 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     ball.transform().SetPosition(engine::Vector3(0.0f, 0.0f, -kBallRadius));
     auto& debris = Spawn(kBallDebrisTemplate, "BallDebris", &playerObject.transform());
     debris.SetActive(false);
-    auto& trail = engine::GameObject::Create("Trail", &ball.transform());
-    auto& comboObject = engine::GameObject::Create("Combo", &playerObject.transform());
-    auto& comboWarning = engine::GameObject::Create("ComboWarning", &comboObject.transform());
-    auto& comboEffect = engine::GameObject::Create("ComboEffect", &ball.transform());
-    comboObject.SetActive(false);
-    comboWarning.SetActive(false);
+    auto& trail = Spawn(kBallTrailTemplate, "Trail", &ball.transform());
+    auto& comboEffect = Spawn(kComboEffectTemplate, "ComboEffect", &ball.transform());
+    // The money confetti bursts where the ball breaks the money ring.
+    auto& confetti = Spawn(kMoneyConfettiTemplate, "MoneyConfetti", &ball.transform());
+    PointUp(confetti);
+    level.moneyConfetti = &confetti;
     auto& player = playerObject.AddComponent<Kestrune::PlayerController>();
     player.playerTransform = &ball.transform();
     player.playerDestructedModel = &debris;
     player.playerTrailParticleSystem = &trail;
     player.comboParticleSystem = &comboEffect;
-    player.comboObject = &comboObject;
-    player.comboWarningObject = &comboWarning;
     player.projectData = config.projectData;
     player.levelController = &level;
     scene.playerController = &player;
     scene.ball = &ball.transform();
     follow.target = &ball.transform();
 
-    // Input: a clear graphic over the whole screen, under every HUD canvas.
+    // The hit marks, left on the ring top at each touch-down of the hopping ball.
+    auto& hitsObject = engine::GameObject::Create("HitParticles");
+    auto& hits = hitsObject.AddComponent<Kestrune::PlayerHitParticle>();
+    hits.playerPosition = &ball.transform();
+    hits.projectData = config.projectData;
+    hits.hitParticleTemplate = engine::Templates::Find(Kestrune::EffectTemplates::kHitParticle);
+    hits.particleOffset = engine::Vector3(0.0f, -kBallModelRadius + 0.02f, 0.0f);
+    hits.playHitSound = [](float volume, float pitch) {
+        Kestrune::GameAudio::PlaySound(Kestrune::GameSound::PlayerHit, volume, pitch);
+    };
+    hits.SetPlayerController(player);
+    hits.SetLevelController(level);
+    scene.hitParticle = &hits;
+    auto& bounce = playerObject.AddComponent<Kestrune::BallBounce>();
+    bounce.player = &player;
+    bounce.model = ball.transform().Find("BallMesh");
+    const engine::Ref<Kestrune::PlayerHitParticle> hitsRef(hits);
+    bounce.onTouchdown.Add([hitsRef] {
+        if (Kestrune::PlayerHitParticle* marks = hitsRef.get()) marks->OnHit();
+    });
+
+    // Sounds, until the audio service plays them.
+    engine::GameObject::Create("GameSounds").AddComponent<Kestrune::GameSoundPlayer>();
+
+    // HUD: its full-screen input zone, under every panel, is the ball's MouseDownZone.
     if (!engine::EventSystem::current())
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-    auto& inputCanvasObject = engine::GameObject::Create<engine::RectTransform>("InputCanvas");
-    auto& inputCanvas = inputCanvasObject.AddComponent<engine::Canvas>();
-    inputCanvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    inputCanvas.SetSortingOrder(-100);
-    inputCanvasObject.AddComponent<engine::GraphicRaycaster>();
-    auto& zoneObject =
-        engine::GameObject::Create<engine::RectTransform>("MouseDownZone", &inputCanvasObject.transform());
-    auto* zoneRect = static_cast<engine::RectTransform*>(&zoneObject.transform());
-    zoneRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-    zoneRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-    zoneRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-    zoneObject.AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    Kestrune::HudCanvas hud = Kestrune::BuildHudCanvas();
+    hud.ui.gameFlow = Kestrune::UIController::GameFlow::Of<Kestrune::GameController>();
+    hud.ui.SetPlayerController(player);
+    player.comboObject = &hud.comboObject;
+    player.comboFillbarImage = &hud.comboFillbarImage;
+    player.comboWarningObject = &hud.comboWarningObject;
+    engine::GameObject& zoneObject = hud.inputZone.gameObject();
+    zoneObject.SetName(kMouseDownZoneObject);
     auto& zone = zoneObject.AddComponent<Kestrune::MouseDownZone>();
     zone.playerController = &player;
+    auto& liveScore = hud.canvas.gameObject().AddComponent<Kestrune::LiveScore>();
+    liveScore.player = &player;
+    liveScore.score = hud.ui.scoreText ? &hud.ui.scoreText->gameObject() : nullptr;
     scene.mouseDownZone = &zone;
+    scene.ui = &hud.ui;
 
     auto& flowObject = engine::GameObject::Create("GameController");
-    auto& winParticle = Spawn(kWinParticleTemplate, "WinParticle", &flowObject.transform());
+    // The win burst comes from the ball, at the foot of the tower.
+    auto& winParticle = Spawn(kWinParticleTemplate, "WinParticle", &ball.transform());
+    PointUp(winParticle);
     auto& game = flowObject.AddComponent<Kestrune::GameController>();
     game.playerController = &player;
+    game.playerHitParticle = &hits;
     game.levelController = &level;
     game.cameraFollow = &follow;
+    game.gradientBackground = &background;
+    game.uiController = &hud.ui;
     game.projectData = config.projectData;
     game.levelDatabase = config.levelDatabase;
+    game.defaultPlatformMaterial = DefaultPlatformMaterial();
+    game.obstaclePlatformMaterial = ObstaclePlatformMaterial();
     game.winParticle = &winParticle;
     scene.gameController = &game;
+    return scene;
+}
+
+GameScene FindGameScene() {
+    GameScene scene;
+    engine::GameObject* flow = engine::GameObject::Find("GameController");
+    Kestrune::GameController* game = flow ? flow->GetComponent<Kestrune::GameController>() : nullptr;
+    if (!game) return scene;
+    scene.gameController = game;
+    scene.playerController = game->playerController;
+    scene.levelController = game->levelController;
+    scene.cameraFollow = game->cameraFollow;
+    if (Kestrune::PlayerController* player = game->playerController.get()) scene.ball = player->playerTransform;
+    if (Kestrune::CameraFollow* follow = game->cameraFollow.get())
+        scene.camera = follow->gameObject().GetComponent<engine::Camera>();
+    scene.ui = dynamic_cast<Kestrune::UIController*>(game->uiController.get());
+    scene.hitParticle = dynamic_cast<Kestrune::PlayerHitParticle*>(game->playerHitParticle.get());
+    scene.background = dynamic_cast<Kestrune::GradientBackground*>(game->gradientBackground.get());
+    if (engine::GameObject* zoneObject = engine::GameObject::Find(kMouseDownZoneObject))
+        scene.mouseDownZone = zoneObject->GetComponent<Kestrune::MouseDownZone>();
     return scene;
 }
 

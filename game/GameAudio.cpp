@@ -11,6 +11,7 @@ constexpr int kDefaultLongVibration = 80;
 
 struct State {
     GameAudio::SoundHandler sound;
+    int soundNumber = 0;
     GameAudio::VibrateHandler vibrate;
     std::function<bool()> vibrationSetting;
     int shortVibration = kDefaultShortVibration;
@@ -24,8 +25,20 @@ State& Current() {
 
 }  // namespace
 
-void GameAudio::SetSoundHandler(SoundHandler handler) {
+int GameAudio::SetSoundHandler(SoundHandler handler) {
+    // Numbers keep growing across resets, so a stale number never matches a newer handler.
+    static int lastNumber = 0;
     Current().sound = std::move(handler);
+    Current().soundNumber = ++lastNumber;
+    return Current().soundNumber;
+}
+void GameAudio::ClearSoundHandler(int handlerNumber) {
+    if (Current().soundNumber != handlerNumber) return;
+    Current().sound = nullptr;
+    Current().soundNumber = 0;
+}
+bool GameAudio::HasSoundHandler() {
+    return static_cast<bool>(Current().sound);
 }
 void GameAudio::PlaySound(GameSound sound, float volume, float pitch) {
     if (Current().sound) Current().sound(sound, volume, pitch);

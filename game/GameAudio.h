@@ -22,8 +22,12 @@ public:
     using SoundHandler = std::function<void(GameSound sound, float volume, float pitch)>;
     using VibrateHandler = std::function<void(int milliseconds)>;
 
-    // AudioController.PlaySound(clip, volume, pitch).
-    static void SetSoundHandler(SoundHandler handler);
+    // AudioController.PlaySound(clip, volume, pitch). Returns a number naming this handler, for
+    // ClearSoundHandler.
+    static int SetSoundHandler(SoundHandler handler);
+    // Removes the handler, if it is still the one SetSoundHandler named `handlerNumber`.
+    static void ClearSoundHandler(int handlerNumber);
+    static bool HasSoundHandler();
     static void PlaySound(GameSound sound, float volume, float pitch);
 
     // Vibration.Vibrate(milliseconds).

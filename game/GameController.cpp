@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Template.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "game/GameAudio.h"
 #include "game/ParticlePlayer.h"
 #include "game/RewardHooks.h"
@@ -80,6 +81,9 @@ void GameController::OnDestroy() {
 
 void GameController::Start() {
     if (CameraFollow* follow = Get(cameraFollow)) RewardHooks::HandOverCamera(follow->gameObject());
+    if (projectData && projectData->isOrthographicCamera) {
+        if (engine::Camera* camera = engine::Camera::main()) camera->SetOrthographic(true);
+    }
     LoadSavedLevel();
 }
 
@@ -120,6 +124,8 @@ void GameController::LoadLevel(int levelIndex) {
     if (GradientBackgroundBase* background = Get(gradientBackground))
         background->SetColor(level->levelColorPreset.cameraStartColor,
                              level->levelColorPreset.cameraEndColor);
+    if (engine::Camera* camera = engine::Camera::main())
+        camera->SetBackgroundColor(level->levelColorPreset.cameraStartColor);
     if (CameraFollow* follow = Get(cameraFollow)) follow->Init();
 }
 

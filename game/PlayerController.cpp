@@ -216,7 +216,7 @@ void PlayerController::Landing(const engine::Ref<Platform>& platformRef) {
     if (!isComboReached && destructInARow > comboStartColums) {
         if (!isComboEnabled) {
             SetShown(comboObject, true);
-            comboFillColor_ = engine::Color::white;
+            SetComboColor(engine::Color::white);
             isComboEnabled = true;
         }
         comboTimer += comboTimePerDestruct;
@@ -225,7 +225,7 @@ void PlayerController::Landing(const engine::Ref<Platform>& platformRef) {
             ParticlePlayer::Stop(playerTrailParticleSystem.get());
             ParticlePlayer::Play(comboParticleSystem.get());
             isComboReached = true;
-            comboFillColor_ = engine::Color::red;
+            SetComboColor(engine::Color::red);
             SetComboFill(1.0f);
         }
     }
@@ -253,6 +253,12 @@ void PlayerController::Update() {
 
 void PlayerController::SetComboFill(float amount) {
     comboFillAmount_ = engine::Mathf::Clamp01(amount);
+    if (engine::Image* fill = comboFillbarImage.get()) fill->SetFillAmount(comboFillAmount_);
+}
+
+void PlayerController::SetComboColor(const engine::Color& color) {
+    comboFillColor_ = color;
+    if (engine::Image* fill = comboFillbarImage.get()) fill->SetColor(color);
 }
 
 void PlayerController::DisableCombo() {

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "game/ProjectData.h"
 #include "tween/TweenCase.h"
 
@@ -45,6 +46,8 @@ public:
     float playerOffset = 0.45f;
     engine::Ref<LevelController> levelController;
     engine::Ref<engine::GameObject> comboObject;
+    // The bar's fill (0..1), white while counting and red when full; none in a scene without a HUD.
+    engine::Ref<engine::Image> comboFillbarImage;
     engine::Ref<engine::GameObject> comboWarningObject;
     engine::Ref<engine::GameObject> comboParticleSystem;
 
@@ -112,6 +115,7 @@ private:
     void ShortVibration();
     float GetDeltaTime() const;
     void SetComboFill(float amount);
+    void SetComboColor(const engine::Color& color);
     engine::Transform* Ball() const { return playerTransform.get(); }
     Platform* NextPlatform() const;
 
