@@ -1,5 +1,8 @@
 #include "app/GameAutoplay.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -91,6 +94,22 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
     // Let the last answer land so the saved state is complete.
     engine::Engine::StepFrames(3, kFrameTime);
     return 0;
+}
+
+int InstallAutoplayBot() {
+    auto bot = std::make_shared<std::optional<GameBot>>();
+    return engine::Engine::AddHook(engine::FramePhase::EndFrame, [bot] {
+        // A scene load drops the old scene's objects: look for the new one until it is there.
+        if (!bot->has_value() || !bot->value().scene().gameController) {
+            const GameScene scene = FindGameScene();
+            if (!scene.gameController || !scene.mouseDownZone) {
+                bot->reset();
+                return;
+            }
+            bot->emplace(scene);
+        }
+        bot->value().Step();
+    });
 }
 
 }  // namespace Ringfall

@@ -22,6 +22,7 @@ public:
     // The level number (index + 1) and score of the level that ended last.
     int lastLevel() const { return lastLevel_; }
     int lastScore() const { return lastScore_; }
+    const GameScene& scene() const { return scene_; }
 
 private:
     GameScene scene_;
@@ -35,5 +36,10 @@ private:
 // "level <n>: win" or "level <n>: game over" with the score for each; 0 on success, 1 when the game
 // stalls or the scene cannot be built.
 int RunAutoplay(int levels, unsigned seed, std::FILE* out = stdout);
+
+// Lets the bot play whatever Game scene the frame loop runs (a window run: `--autoplay` with a
+// window, or a screenshot of the game in play). It moves the finger at the end of every frame and
+// picks up each newly loaded Game scene. Returns the hook's token (Engine::RemoveHook ends it).
+int InstallAutoplayBot();
 
 }  // namespace Ringfall

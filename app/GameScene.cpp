@@ -20,7 +20,7 @@ namespace {
 
 // Capacities the start-up module gives the scheduler.
 constexpr int kPerFrameTweens = 300;
-constexpr int kFixedTweens = 30;
+constexpr int kFixedTweens = 400;
 
 // The view: in front of the tower, above the ball, looking down at it.
 const engine::Vector3 kCameraPosition(0.0f, 10.0f, -8.2f);

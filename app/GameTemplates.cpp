@@ -39,7 +39,7 @@ void MakeMaterials() {
     // White, so the property block's tint is the colour seen.
     MakeMaterial(kPlatformMaterial, Color::white);
     MakeMaterial(kObstacleMaterial, Color(0.09f, 0.09f, 0.11f, 1.0f), Color(0.02f, 0.02f, 0.03f, 1.0f));
-    MakeMaterial(kPillarMaterial, Color(0.96f, 0.95f, 0.93f, 1.0f), Color(0.12f, 0.12f, 0.12f, 1.0f));
+    MakeMaterial(kPillarMaterial, Color(0.88f, 0.88f, 0.92f, 1.0f), Color(0.04f, 0.04f, 0.05f, 1.0f));
     MakeMaterial(kBallMaterial, Color(1.0f, 0.22f, 0.42f, 1.0f), Color(0.18f, 0.03f, 0.06f, 1.0f));
     MakeMaterial(kMoneyMaterial, Color(1.0f, 0.8f, 0.15f, 1.0f), Color(0.35f, 0.25f, 0.0f, 1.0f));
 }

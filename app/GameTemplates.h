@@ -29,10 +29,10 @@ inline constexpr float kRingInnerRadius = 0.65f;
 inline constexpr float kRingOuterRadius = 1.55f;
 inline constexpr float kRingThickness = 0.2f;
 // The drawn wedge reaches into the pillar at every ring size, so no gap shows between them.
-inline constexpr float kRingMeshInnerRadius = 0.4f;
+inline constexpr float kRingMeshInnerRadius = 0.3f;
 // Degrees left open between neighbouring parts, so the ring reads as parts.
 inline constexpr float kRingPartGap = 0.8f;
-inline constexpr float kPillarRadius = 0.55f;
+inline constexpr float kPillarRadius = 0.45f;
 // The ball model rests on the ring top: rest height (0.45 over the ring's centre) minus half the
 // thickness.
 inline constexpr float kBallModelRadius = 0.35f;
