@@ -172,3 +172,32 @@ TEST(TimeTest, FixedStepsPerFrameAreCapped) {
 }
 
 }  // namespace
+
+namespace {
+
+class ConditionHost : public engine::Behaviour {
+public:
+    bool flag = false;
+    int resumed = 0;
+    Routine WaitFlag() {
+        co_await engine::WaitUntil([this] { return flag; });
+        ++resumed;
+        co_await engine::WaitWhile([this] { return flag; });
+        ++resumed;
+    }
+};
+
+TEST_F(RoutineTest, ConditionWaitsResumeWhenTheConditionTurns) {
+    auto& host = GameObject::Create("host").AddComponent<ConditionHost>();
+    host.StartRoutine(host.WaitFlag());
+    Engine::StepFrames(3);
+    EXPECT_EQ(host.resumed, 0);
+    host.flag = true;
+    Engine::StepFrames(1);
+    EXPECT_EQ(host.resumed, 1);
+    host.flag = false;
+    Engine::StepFrames(1);
+    EXPECT_EQ(host.resumed, 2);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// Small shared helpers of the base library: the debug log, the ad-show requests, request signing
+// helpers, stored date-times and a debug flag.
+#include <chrono>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "reward/base/Args.h"
+
+namespace Reward {
+
+class CommUtil {
+public:
+    // Keys of the ad-show request.
+    inline static const std::string kPlacementKey = "placement";
+    inline static const std::string kFlagKey = "flag";
+
+    static void Log(const std::string& text);
+
+    // Emit the ad-show command under the interstitial or rewarded name; the callback runs at most
+    // once, with the command's result.
+    static void ShowInterstitial(const std::string& placement, ArgsHandler callback, bool flag = false);
+    static void ShowRewarded(const std::string& placement, ArgsHandler callback, bool flag = false);
+
+    // "a=1&b=2", sorted by key (stable for equal keys).
+    static std::string JoinParams(std::vector<std::pair<std::string, std::string>> params);
+    // Lower-case hex MD5 of the UTF-8 text.
+    static std::string Md5Hex(const std::string& text);
+
+    using DateTime = std::chrono::system_clock::time_point;
+    // Kept through the preference store as Unix seconds.
+    static void SaveDateTime(const std::string& key, DateTime time);
+    static DateTime LoadDateTime(const std::string& key, DateTime fallback);
+
+    // A debug switch only: certificate checks of the HTTP client are never turned off.
+    static bool ByPassCA();
+    static void SetByPassCA(bool bypass);
+
+    // A readable name of a type for log lines.
+    static std::string TypeNameOf(const std::type_info& type);
+};
+
+}  // namespace Reward

@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+
+namespace Reward {
+
+class TextUtil {
+public:
+    // Whether a list such as "US, gb;DE|fr" holds the code; items are trimmed and compared without
+    // regard to case. An empty code is never contained.
+    static bool ListContains(std::string_view list, std::string_view code);
+};
+
+}  // namespace Reward
