@@ -10,7 +10,17 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Ringfall {
 namespace {
@@ -26,33 +36,81 @@ protected:
 };
 
 // A panel across the top and a bar that fills and empties, pushed straight into the UI list.
-class DemoPanel : public Behaviour, public IUiRenderer {
+// Spins the bar and counts clicks: the visual and input check of the UI toolkit.
+class DemoPanel : public Behaviour {
 public:
-    void FillDrawList(UiDrawList& list) override {
-        const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-        const float margin = w * 0.06f;
-        const Rect panel(margin, h - margin - h * 0.14f, w - 2 * margin, h * 0.14f);
-        list.AddRect(panel, Color(0.08f, 0.1f, 0.18f, 0.82f)).source = this;
-        const Rect track(panel.x + panel.width * 0.08f, panel.y + panel.height * 0.25f, panel.width * 0.84f,
-                         panel.height * 0.22f);
-        list.AddRect(track, Color(1, 1, 1, 0.18f)).source = this;
-        const float fill = 0.5f + 0.5f * std::sin(Time::time() * 1.5f);
-        UiQuad bar = UiQuad::Make(Rect(track.x, track.y, track.width * fill, track.height), Color::white);
-        // A warm gradient along the bar.
-        bar.colors = {Color(1.0f, 0.45f, 0.2f), Color(1.0f, 0.45f, 0.2f), Color(1.0f, 0.85f, 0.25f),
-                      Color(1.0f, 0.85f, 0.25f)};
-        bar.source = this;
-        list.Add(bar);
-        // A title strip where the text will go.
-        list.AddRect(Rect(track.x, panel.y + panel.height * 0.6f, panel.width * 0.4f, panel.height * 0.18f),
-                     Color(1, 1, 1, 0.85f))
-            .source = this;
+    Image* bar = nullptr;
+    Text* label = nullptr;
+    AudioSource* speaker = nullptr;
+    int clicks = 0;
+
+    void OnClick() {
+        ++clicks;
+        if (label) label->SetText(Format("Clicked {0} times", clicks));
+        if (speaker) speaker->PlayOneShot(AudioClips::Find("button"), 1.0f);
     }
 
 protected:
-    void OnEnable() override { UiDrawList::Get().Register(this); }
-    void OnDisable() override { UiDrawList::Get().Unregister(this); }
+    void Update() override {
+        if (bar) bar->SetFillAmount(Mathf::PingPong(Time::time() * 0.4f, 1.0f));
+    }
 };
+
+RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+
+GameObject& UiObject(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax) {
+    auto& object = GameObject::Create<RectTransform>(name, &parent);
+    RectOf(object).SetAnchorMin(anchorMin);
+    RectOf(object).SetAnchorMax(anchorMax);
+    RectOf(object).SetSizeDelta(Vector2(0, 0));
+    return object;
+}
+
+void BuildDemoUi() {
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    auto& canvasObject = GameObject::Create<RectTransform>("Canvas");
+    canvasObject.AddComponent<Canvas>().SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(Vector2(540, 960));
+    canvasObject.AddComponent<GraphicRaycaster>();
+
+    auto& panel = UiObject("Panel", canvasObject.transform(), Vector2(0.06f, 0.8f), Vector2(0.94f, 0.97f));
+    panel.AddComponent<Image>().SetColor(Color(0.08f, 0.1f, 0.18f, 0.85f));
+    auto& demo = panel.AddComponent<DemoPanel>();
+    demo.speaker = &panel.AddComponent<AudioSource>();
+
+    auto& title = UiObject("Title", panel.transform(), Vector2(0.05f, 0.55f), Vector2(0.95f, 0.95f));
+    auto& titleText = title.AddComponent<Text>();
+    titleText.SetText("Ringfall engine demo");
+    titleText.SetFontSize(28);
+    titleText.SetAlignment(TextAnchor::MiddleLeft);
+    titleText.SetColor(Color::white);
+    titleText.SetRaycastTarget(false);
+
+    auto& track = UiObject("Track", panel.transform(), Vector2(0.05f, 0.15f), Vector2(0.6f, 0.4f));
+    track.AddComponent<Image>().SetColor(Color(1, 1, 1, 0.18f));
+    auto& barObject = UiObject("Bar", track.transform(), Vector2(0, 0), Vector2(1, 1));
+    auto& bar = barObject.AddComponent<Image>();
+    bar.SetColor(Color(1.0f, 0.62f, 0.2f));
+    bar.SetType(Image::Type::Filled);
+    bar.SetFillMethod(Image::FillMethod::Horizontal);
+    bar.SetRaycastTarget(false);
+    demo.bar = &bar;
+
+    auto& buttonObject = UiObject("Button", panel.transform(), Vector2(0.65f, 0.1f), Vector2(0.95f, 0.45f));
+    buttonObject.AddComponent<Image>().SetColor(Color(0.2f, 0.75f, 0.95f));
+    auto& button = buttonObject.AddComponent<Button>();
+    auto& buttonLabel = UiObject("Label", buttonObject.transform(), Vector2(0, 0), Vector2(1, 1));
+    auto& buttonText = buttonLabel.AddComponent<Text>();
+    buttonText.SetText("Tap me");
+    buttonText.SetFontSize(22);
+    buttonText.SetAlignment(TextAnchor::MiddleCenter);
+    buttonText.SetColor(Color(0.05f, 0.07f, 0.12f));
+    buttonText.SetRaycastTarget(false);
+    demo.label = &titleText;
+    button.onClick.Add([&demo] { demo.OnClick(); });
+}
 
 std::shared_ptr<Material> LitColour(const Color& color, const std::string& name) {
     auto material = Material::Create(Shader::Lit, name);
@@ -130,7 +188,7 @@ void BuildDemoScene() {
     particles.shape.angle = 35.0f;
     particles.colorOverLifetime.enabled = true;
 
-    GameObject::Create("Panel").AddComponent<DemoPanel>();
+    BuildDemoUi();
 }
 
 void RegisterDemoScene() {

@@ -21,6 +21,9 @@ const char* UsageText() {
            "  --help            Show this text and exit.\n"
            "  --headless        Run without a window.\n"
            "  --frames N        Stop after N frames.\n"
+           "  --scene NAME      Start in scene NAME instead of the start-up scene (Demo: the engine demo).\n"
+           "  --size WxH        Window size in pixels (default 540x960).\n"
+           "  --screenshot FILE Write the last frame as a PNG (with --frames; works offscreen).\n"
            "  --data-dir PATH   Keep preferences in PATH instead of the user's data folder.\n"
            "  --seed N          Seed the random number source, for a repeatable run.\n";
 }
@@ -43,6 +46,20 @@ Options ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--frames") {
             const char* v = value(arg);
             if (v && (!ParseNumber(v, options.frames) || options.frames < 0)) options.error = "--frames needs a count";
+        } else if (arg == "--scene") {
+            if (const char* v = value(arg)) options.scene = v;
+        } else if (arg == "--screenshot") {
+            if (const char* v = value(arg)) options.screenshot = v;
+        } else if (arg == "--size") {
+            const char* v = value(arg);
+            if (v) {
+                const std::string_view text(v);
+                const auto x = text.find('x');
+                if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), options.width) ||
+                    !ParseNumber(text.substr(x + 1), options.height) || options.width < 64 || options.height < 64 ||
+                    options.width > 8192 || options.height > 8192)
+                    options.error = "--size needs WxH, e.g. 540x960";
+            }
         } else if (arg == "--data-dir") {
             if (const char* v = value(arg)) options.dataDir = v;
         } else if (arg == "--seed") {

@@ -10,6 +10,10 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: until the program quits
     std::string dataDir;
+    std::string scene;        // empty: the start-up scene
+    std::string screenshot;   // PNG of the last frame
+    int width = 540;
+    int height = 960;
     std::optional<unsigned> seed;
     std::string error;  // set when the command line is wrong
 };

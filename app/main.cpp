@@ -1,8 +1,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/ProjectAssets.h"
+#include "engine/audio/DefaultSounds.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -10,6 +15,33 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/CanvasDrawBridge.h"
+#include "engine/ui/InputPointerSource.h"
+
+namespace {
+
+int Run(const Ringfall::Options& options) {
+    Ringfall::RegisterModuleTypes();
+    Ringfall::RegisterScenes();
+    Ringfall::RegisterDemoScene();
+    engine::InputPointerSource::Install();
+    engine::DefaultSounds::RegisterAll();
+    engine::CanvasDrawBridge::Install();
+
+    const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
+    if (!engine::SceneManager::LoadSceneNow(scene)) return 1;
+    if (options.headless) return engine::RunHeadless(options.frames);
+
+    engine::SdlBackend::SetAudioStarter([] { engine::SdlAudioOutput::Open(); });
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.frames = options.frames;
+    window.screenshotPath = options.screenshot;
+    return engine::RunWindowed(window);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const Ringfall::Options options = Ringfall::ParseOptions(argc, argv);
@@ -27,23 +59,17 @@ int main(int argc, char** argv) {
                                                               : std::filesystem::path(options.dataDir) / "prefs.db");
     if (options.seed) engine::Random::InitState(*options.seed);
 
+    int code = 0;
     try {
-        Ringfall::RegisterModuleTypes();
-        Ringfall::RegisterScenes();
-        if (!engine::SceneManager::LoadSceneNow(Ringfall::kInitScene)) return 1;
-        // No window back end is built in yet: every run is headless.
-        const double frameTime = 1.0 / 60.0;
-        for (int frame = 0; (options.frames < 0 || frame < options.frames) && !engine::Application::isQuitRequested();
-             ++frame) {
-            engine::Engine::Step(frameTime);
-        }
+        code = Run(options);
     } catch (const engine::AssetError& error) {
         std::fprintf(stderr, "ringfall: %s\n", error.what());
-        engine::PlayerPrefs::SetStore(nullptr);
-        return 1;
+        code = 1;
     }
     engine::Application::Quit();
     engine::Engine::Reset();
+    engine::SdlAudioOutput::Close();
+    engine::PlayerPrefs::Save();
     engine::PlayerPrefs::SetStore(nullptr);
-    return 0;
+    return code;
 }

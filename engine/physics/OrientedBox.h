@@ -1,7 +1,7 @@
 #pragma once
 // A box in world space: centre, rotation and half-size. The shape behind box and bounds colliders.
 #include "engine/core/Quaternion.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {

@@ -13,12 +13,12 @@ const Shader* FindOrLit(const std::string& shaderName) {
 }  // namespace
 
 Material::Material(const std::string& shaderName, std::string name)
-    : name_(std::move(name)), shader_(FindOrLit(shaderName)) {
-    if (name_.empty()) name_ = shader_->name();
+    : Object(std::move(name)), shader_(FindOrLit(shaderName)) {
+    if (this->name().empty()) SetName(shader_->name());
 }
 
 Material::Material(const Material& other)
-    : name_(other.name_ + " (Instance)"),
+    : Object(other.name() + " (Instance)"),
       shader_(other.shader_),
       renderQueue_(other.renderQueue_),
       values_(other.values_),

@@ -1,6 +1,7 @@
 #pragma once
 // A shader plus its values, shared by every renderer that uses it. Renderer::material() copies one
 // (with the copy constructor) so a single object can change without touching the others.
+#include "engine/core/Object.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class Material {
+class Material : public Object {
 public:
     // An unknown shader name is logged and replaced by "Lit".
     explicit Material(const std::string& shaderName = Shader::Lit, std::string name = "");
@@ -25,8 +26,6 @@ public:
         return std::make_shared<Material>(shaderName, std::move(name));
     }
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     const Shader& shader() const { return *shader_; }
     void SetShader(const std::string& shaderName);
 
@@ -86,7 +85,6 @@ public:
     const PropertySheet& values() const { return values_; }
 
 private:
-    std::string name_;
     const Shader* shader_;
     int renderQueue_ = -1;
     PropertySheet values_;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

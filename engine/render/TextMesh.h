@@ -7,7 +7,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextAnchor.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 // Lays text out in lines (wrapping, truncation, best fit) and rasterises laid-out text into a
 // texture; identical texts share one texture.
+#include "engine/core/TextAnchor.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,18 +12,6 @@
 namespace engine {
 
 struct UiTexture;
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };

@@ -34,7 +34,7 @@ void UiMeshBuilder::AddLocalRect(const Rect& local, const Rect& uv, const Color&
             uv, color, texture);
 }
 
-void UiMeshBuilder::Emit(UiQuad& quad, const Vector2 points[4], const Color& color,
+void UiMeshBuilder::Emit(CanvasQuad& quad, const Vector2 points[4], const Color& color,
                          const UiTexture* texture) {
     Vector2 low = ToScreen(points[0]), high = low;
     for (int i = 0; i < 4; ++i) {
@@ -59,7 +59,7 @@ void UiMeshBuilder::AddRect(const Rect& area, const Rect& uv, const Color& color
                                {area.xMin(), area.yMax()},
                                {area.xMax(), area.yMax()},
                                {area.xMax(), area.yMin()}};
-    UiQuad quad;
+    CanvasQuad quad;
     quad.uvs[0] = Vector2(uv.xMin(), uv.yMin());
     quad.uvs[1] = Vector2(uv.xMin(), uv.yMax());
     quad.uvs[2] = Vector2(uv.xMax(), uv.yMax());
@@ -69,7 +69,7 @@ void UiMeshBuilder::AddRect(const Rect& area, const Rect& uv, const Color& color
 
 void UiMeshBuilder::AddPolygon(const Vector2 points[4], const Vector2 uvs[4], const Color& color,
                                const UiTexture* texture) {
-    UiQuad quad;
+    CanvasQuad quad;
     for (int i = 0; i < 4; ++i) quad.uvs[i] = uvs[i];
     Emit(quad, points, color, texture);
 }

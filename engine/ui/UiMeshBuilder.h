@@ -9,7 +9,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
-#include "engine/ui/UiQuad.h"
+#include "engine/ui/CanvasQuad.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ class UiMeshBuilder {
 public:
     // `project` sends world points through UiProjection with `camera` (world-space canvases);
     // otherwise world x and y are screen pixels.
-    UiMeshBuilder(std::vector<UiQuad>& out, const Matrix4x4& localToWorld, const Rect& localRect,
+    UiMeshBuilder(std::vector<CanvasQuad>& out, const Matrix4x4& localToWorld, const Rect& localRect,
                   bool project, const Component* camera)
         : out_(out), localToWorld_(localToWorld), localRect_(localRect), project_(project), camera_(camera) {}
 
@@ -51,9 +51,9 @@ public:
     const Graphic* source = nullptr;
 
 private:
-    void Emit(UiQuad& quad, const Vector2 points[4], const Color& color, const UiTexture* texture);
+    void Emit(CanvasQuad& quad, const Vector2 points[4], const Color& color, const UiTexture* texture);
 
-    std::vector<UiQuad>& out_;
+    std::vector<CanvasQuad>& out_;
     Matrix4x4 localToWorld_;
     Rect localRect_;
     bool project_ = false;

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-std::vector<UiQuad>& Quads() {
-    static std::vector<UiQuad> quads;
+std::vector<CanvasQuad>& Quads() {
+    static std::vector<CanvasQuad> quads;
     return quads;
 }
 
@@ -34,12 +34,12 @@ bool UiRenderer::installed() {
     return Installed();
 }
 
-const std::vector<UiQuad>& UiRenderer::quads() {
+const std::vector<CanvasQuad>& UiRenderer::quads() {
     return Quads();
 }
 
 void UiRenderer::Build() {
-    std::vector<UiQuad>& quads = Quads();
+    std::vector<CanvasQuad>& quads = Quads();
     quads.clear();
     const auto& items = UiDrawOrder::Collect();
     for (const UiDrawItem& item : items) {

@@ -7,7 +7,7 @@
 // maps them onto its own draw list. Quads with zero alpha are left out.
 #include <vector>
 
-#include "engine/ui/UiQuad.h"
+#include "engine/ui/CanvasQuad.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
     static bool installed();
     // Builds the list now (the hook calls this every frame).
     static void Build();
-    static const std::vector<UiQuad>& quads();
+    static const std::vector<CanvasQuad>& quads();
 };
 
 }  // namespace engine

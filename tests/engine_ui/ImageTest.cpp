@@ -23,19 +23,19 @@ protected:
         image->SetType(Image::Type::Filled);
     }
 
-    std::vector<UiQuad> QuadsOf(const Graphic& graphic) {
+    std::vector<CanvasQuad> QuadsOf(const Graphic& graphic) {
         UiRenderer::Build();
-        std::vector<UiQuad> found;
-        for (const UiQuad& q : UiRenderer::quads()) {
+        std::vector<CanvasQuad> found;
+        for (const CanvasQuad& q : UiRenderer::quads()) {
             if (q.source == &graphic) found.push_back(q);
         }
         return found;
     }
 
     // Area covered by the quads (each a convex quad or a triangle), in screen pixels.
-    static float Area(const std::vector<UiQuad>& quads) {
+    static float Area(const std::vector<CanvasQuad>& quads) {
         float total = 0.0f;
-        for (const UiQuad& q : quads) {
+        for (const CanvasQuad& q : quads) {
             float twice = 0.0f;
             for (int i = 0; i < 4; ++i) {
                 const Vector2& a = q.corners[i];
@@ -120,12 +120,12 @@ TEST_F(ImageTest, RadialFillStartsAtTheOriginAndTurnsTheRightWay) {
     image->SetFillAmount(0.25f);
     image->SetFillClockwise(true);
     // From the top, a clockwise quarter covers the top-right quadrant (centre 200, 150).
-    for (const UiQuad& q : QuadsOf(*image)) {
+    for (const CanvasQuad& q : QuadsOf(*image)) {
         EXPECT_GE(q.rect.xMin(), 200.0f - 1e-3f);
         EXPECT_GE(q.rect.yMin(), 150.0f - 1e-3f);
     }
     image->SetFillClockwise(false);
-    for (const UiQuad& q : QuadsOf(*image)) EXPECT_LE(q.rect.xMax(), 200.0f + 1e-3f);
+    for (const CanvasQuad& q : QuadsOf(*image)) EXPECT_LE(q.rect.xMax(), 200.0f + 1e-3f);
 }
 
 TEST_F(ImageTest, EmptyFillDrawsNothingAndSimpleIgnoresFill) {

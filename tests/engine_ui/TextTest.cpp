@@ -81,7 +81,7 @@ TEST_F(TextTest, DrawsOneTexturedQuadPlacedByAlignment) {
         text->SetAlignment(c.anchor);
         UiRenderer::Build();
         ASSERT_EQ(UiRenderer::quads().size(), 1u);
-        const UiQuad& quad = UiRenderer::quads()[0];
+        const CanvasQuad& quad = UiRenderer::quads()[0];
         ASSERT_NE(quad.texture, nullptr);
         EXPECT_EQ(quad.color, Color(1, 0, 0, 1));
         if (c.left == -1) {

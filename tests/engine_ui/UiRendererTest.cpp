@@ -19,7 +19,7 @@ protected:
     }
     static std::vector<std::string> DrawnNames() {
         std::vector<std::string> names;
-        for (const UiQuad& quad : UiRenderer::quads()) names.push_back(quad.source->gameObject().name());
+        for (const CanvasQuad& quad : UiRenderer::quads()) names.push_back(quad.source->gameObject().name());
         return names;
     }
 };
@@ -37,7 +37,7 @@ TEST_F(UiRendererTest, QuadsComeBackToFrontEachFrame) {
     ASSERT_TRUE(UiRenderer::installed()) << "a canvas installs the render hook";
     Engine::StepFrames(1);
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Parent", "Child", "Sibling", "OnTop"}));
-    const UiQuad& quad = UiRenderer::quads().front();
+    const CanvasQuad& quad = UiRenderer::quads().front();
     EXPECT_EQ(quad.corners[0], Vector2(0, 0));
     EXPECT_EQ(quad.corners[1], Vector2(0, 50));
     EXPECT_EQ(quad.corners[2], Vector2(50, 50));
@@ -68,7 +68,7 @@ TEST_F(UiRendererTest, RectMaskClipsDrawingAndHits) {
     MakeImage("Content", viewport.transform(), 50, 50, 200, 200);  // sticks out past 200, 200
     MakeEventSystem();
     UiRenderer::Build();
-    const UiQuad& content = UiRenderer::quads().back();
+    const CanvasQuad& content = UiRenderer::quads().back();
     ASSERT_TRUE(content.clipped);
     EXPECT_EQ(content.clipRect, Rect(100, 100, 100, 100));
     EXPECT_EQ(TopHit(Vector2(180, 180)), "Content");

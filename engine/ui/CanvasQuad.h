@@ -20,7 +20,7 @@ struct UiTexture;
 class Material;
 class Graphic;
 
-struct UiQuad {
+struct CanvasQuad {
     Vector2 corners[4];
     Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     Rect rect;

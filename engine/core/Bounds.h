@@ -1,5 +1,7 @@
 #pragma once
-// An axis-aligned box: centre and half-size, as the engine's Bounds.
+// An axis-aligned box: centre and half-size, as meshes, renderers and colliders report it.
+#include "engine/core/Mathf.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -36,6 +38,19 @@ struct Bounds {
         Encapsulate(b.max());
     }
     void Expand(float amount) { extents += Vector3::one * (amount * 0.5f); }
+    // The world box around this local box carried by an affine matrix.
+    Bounds Transformed(const Matrix4x4& m) const {
+        const Vector3 c = m.MultiplyPoint3x4(center);
+        Vector3 e;
+        for (int row = 0; row < 3; ++row) {
+            e[row] = Mathf::Abs(m(row, 0)) * extents.x + Mathf::Abs(m(row, 1)) * extents.y +
+                     Mathf::Abs(m(row, 2)) * extents.z;
+        }
+        Bounds out;
+        out.center = c;
+        out.extents = e;
+        return out;
+    }
 };
 
 constexpr bool operator==(const Bounds& a, const Bounds& b) {
