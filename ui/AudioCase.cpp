@@ -60,8 +60,8 @@ std::shared_ptr<AudioCase> AudioCase::OnComplete(AudioCallback callback) {
     return shared_from_this();
 }
 
-AudioCaseCustom::AudioCaseCustom(const AudioClipRef& clip, AudioSource* source_, AudioController::AudioType type_,
-                                 bool autoRelease_)
+AudioCaseCustom::AudioCaseCustom(const AudioClipRef& clip, AudioSource* source_,
+                                 AudioController::AudioType type_, bool autoRelease_)
     : AudioCase(clip, source_, type_), autoRelease(autoRelease_) {}
 
 void AudioCaseCustom::Play() {
@@ -84,6 +84,8 @@ void AudioCaseCustom::SetSourceTypeDefaultSettings(AudioController::AudioType ty
     if (AudioSource* s = source.get()) AudioController::SetSourceDefaultSettings(*s, type_);
 }
 
-void AudioCaseCustom::ReleaseCustomSource(float fadeTime) { AudioController::ReleaseCustomSource(*this, fadeTime); }
+void AudioCaseCustom::ReleaseCustomSource(float fadeTime) {
+    AudioController::ReleaseCustomSource(*this, fadeTime);
+}
 
 }  // namespace Kestrune

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<AudioController::SourceRef>::iterator FindSource(std::vector<AudioController::SourceRef>& list,
                                                              const AudioSource* source) {
-    return std::find_if(list.begin(), list.end(), [source](const auto& entry) { return entry.get() == source; });
+    return std::find_if(list.begin(), list.end(),
+                        [source](const auto& entry) { return entry.get() == source; });
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ float AudioController::StoredVolume() {
         return PrefsSettings::GetFloat(PrefsSettings::Key::Volume);
     } catch (const std::exception& error) {
         if (reportedMissing.insert("Volume setting").second)
-            Debug::LogError("AudioController: the Volume setting cannot be read (", error.what(), "); using 1");
+            Debug::LogError("AudioController: the Volume setting cannot be read (", error.what(),
+                            "); using 1");
         return 1.0f;
     }
 }
@@ -267,7 +269,8 @@ std::shared_ptr<AudioCaseCustom> AudioController::GetCustomSource(bool autoRelea
 void AudioController::StopStream(AudioCase& audioCase, float fadeTime) {
     AudioController* controller = Controller("StopStream");
     if (!controller) return;
-    if (AudioSource* source = audioCase.source.get()) controller->StopTracked(*source, audioCase.type, fadeTime);
+    if (AudioSource* source = audioCase.source.get())
+        controller->StopTracked(*source, audioCase.type, fadeTime);
 }
 
 void AudioController::StopStream(AudioCaseCustom& audioCase, float fadeTime) {
@@ -410,8 +413,12 @@ void AudioController::SetVibrationState(bool vibrationState_) {
     OnVibrationChanged.Invoke(vibrationState_);
 }
 
-bool AudioController::IsVibrationModuleEnabled() { return StoredVibration(); }
+bool AudioController::IsVibrationModuleEnabled() {
+    return StoredVibration();
+}
 
-bool AudioController::IsAudioModuleEnabled() { return StoredVolume() - 0.00005f >= 0.0f; }
+bool AudioController::IsAudioModuleEnabled() {
+    return StoredVolume() - 0.00005f >= 0.0f;
+}
 
 }  // namespace Kestrune

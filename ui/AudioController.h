@@ -103,7 +103,8 @@ private:
 
     engine::AudioSource* CreateSource();
     engine::AudioSource* GetAudioSource();
-    engine::AudioSource* Prepare(const AudioClipRef& clip, AudioType type, float volumePercentage, float pitch);
+    engine::AudioSource* Prepare(const AudioClipRef& clip, AudioType type, float volumePercentage,
+                                 float pitch);
     void KillFades(const engine::AudioSource* source);
     void StopTracked(engine::AudioSource& source, AudioType type, float fadeTime);
     static void Track(std::vector<SourceRef>& list, engine::AudioSource& source);

@@ -14,7 +14,8 @@ void AudioControllerInitModule::CreateComponent(Initialiser& initialiser) {
     if (playRandomMusic) AudioController::PlayRandomMusic();
 }
 
-std::unique_ptr<InitModule> AudioControllerInitModule::FromJson(const nlohmann::json& entry, const std::string& file,
+std::unique_ptr<InitModule> AudioControllerInitModule::FromJson(const nlohmann::json& entry,
+                                                                const std::string& file,
                                                                 const std::string& where) {
     auto module = std::make_unique<AudioControllerInitModule>();
     module->playRandomMusic = engine::Assets::FieldOr<bool>(entry, "playRandomMusic", true, file, where);

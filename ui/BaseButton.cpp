@@ -11,7 +11,9 @@ namespace {
 constexpr float PRESS_DURATION = 0.04f;
 constexpr float ANIMATOR_CLICK_DELAY = 0.075f;
 
-std::int64_t IdentityOf(const engine::GameObject* object) { return object ? object->GetInstanceID() : 0; }
+std::int64_t IdentityOf(const engine::GameObject* object) {
+    return object ? object->GetInstanceID() : 0;
+}
 }  // namespace
 
 void BaseButton::Awake() {
@@ -34,7 +36,9 @@ void BaseButton::SetInteractable(bool value) {
     }
 }
 
-bool BaseButton::EnableAnimator() const { return animator && animator->enabled(); }
+bool BaseButton::EnableAnimator() const {
+    return animator && animator->enabled();
+}
 
 void BaseButton::SetEnableAnimator(bool value) {
     engine::Debug::Log("BaseButton: animator enabled = ", value ? "true" : "false");
@@ -50,7 +54,8 @@ void BaseButton::OnPointerDown(engine::PointerEventData& eventData) {
         pointerDownTriggerParameter = engine::Animator::StringToHash(pointerDownTrigger);
         if (engine::Animator* a = animator.get()) a->SetTrigger(pointerDownTriggerParameter);
     } else if (engine::Graphic* target = graphic.get()) {
-        tween = TweenExtensions::DOScale(target->transform(), 0.9f, PRESS_DURATION, true)->SetEasing(Ease::Type::QuadOut);
+        tween = TweenExtensions::DOScale(target->transform(), 0.9f, PRESS_DURATION, true)
+                    ->SetEasing(Ease::Type::QuadOut);
     }
 }
 

@@ -18,7 +18,9 @@
 
 namespace Kestrune {
 
-class BaseButton : public engine::Behaviour, public engine::IPointerUpHandler, public engine::IPointerDownHandler {
+class BaseButton : public engine::Behaviour,
+                   public engine::IPointerUpHandler,
+                   public engine::IPointerDownHandler {
 public:
     enum class AnimationType : std::int32_t { Tween = 0, Animator = 1 };
 

@@ -18,7 +18,9 @@ using engine::RectTransform;
 
 namespace {
 
-RectTransform* RectOf(engine::Component& component) { return dynamic_cast<RectTransform*>(&component.transform()); }
+RectTransform* RectOf(engine::Component& component) {
+    return dynamic_cast<RectTransform*>(&component.transform());
+}
 
 }  // namespace
 
@@ -65,7 +67,11 @@ void FloatingMessage::Show(const std::string& message, float timeMultiplier) {
 
     const engine::Ref<FloatingMessage> self(this);
     // The toast's own steps carry its object, so a scene fade spares them (see SceneLoader).
-    if (auto resize = Tween::NextFrame([self] { if (self) self->FitPanel(); }, 1, true))
+    if (auto resize = Tween::NextFrame(
+            [self] {
+                if (self) self->FitPanel();
+            },
+            1, true))
         resize->parentObject = &gameObject();
 
     window->gameObject().SetActive(true);
@@ -89,7 +95,11 @@ void FloatingMessage::Show(const std::string& message, float timeMultiplier) {
 void FloatingMessage::Hold(float timeMultiplier) {
     const engine::Ref<FloatingMessage> self(this);
     animationTweenCase = Tween::DelayedCall(
-        0.4f * timeMultiplier, [self, timeMultiplier] { if (self) self->FadeOut(timeMultiplier); }, true);
+        0.4f * timeMultiplier,
+        [self, timeMultiplier] {
+            if (self) self->FadeOut(timeMultiplier);
+        },
+        true);
     if (animationTweenCase) animationTweenCase->parentObject = &gameObject();
 }
 
@@ -109,11 +119,10 @@ void FloatingMessage::OnPanelClick() {
     engine::CanvasGroup* group = windowCanvasGroup.get();
     if (!group) return;
     const engine::Ref<FloatingMessage> self(this);
-    animationTweenCase = TweenExtensions::DOFade(*group, 0.0f, 0.3f, true)
-                             ->SetEasing(Ease::Type::CircOut)
-                             ->OnComplete([self] {
-                                 if (self) self->HideWindow();
-                             });
+    animationTweenCase =
+        TweenExtensions::DOFade(*group, 0.0f, 0.3f, true)->SetEasing(Ease::Type::CircOut)->OnComplete([self] {
+            if (self) self->HideWindow();
+        });
 }
 
 void FloatingMessage::HideWindow() {

@@ -11,7 +11,8 @@ namespace Kestrune {
 void FloatingMessageInitModule::CreateComponent(Initialiser& initialiser) {
     const engine::Template* tpl = engine::Templates::Find(canvas);
     if (!tpl) {
-        engine::Debug::LogError("FloatingMessageInitModule: no template named '", canvas, "'; there are no toasts");
+        engine::Debug::LogError("FloatingMessageInitModule: no template named '", canvas,
+                                "'; there are no toasts");
         return;
     }
     engine::GameObject* parent = Initialiser::InitialiserObject();
@@ -28,7 +29,8 @@ void FloatingMessageInitModule::CreateComponent(Initialiser& initialiser) {
     toast->Init();
 }
 
-std::unique_ptr<InitModule> FloatingMessageInitModule::FromJson(const nlohmann::json& entry, const std::string& file,
+std::unique_ptr<InitModule> FloatingMessageInitModule::FromJson(const nlohmann::json& entry,
+                                                                const std::string& file,
                                                                 const std::string& where) {
     auto module = std::make_unique<FloatingMessageInitModule>();
     module->canvas =

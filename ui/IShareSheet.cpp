@@ -17,7 +17,9 @@ std::unique_ptr<IShareSheet>& Installed() {
 }
 }  // namespace
 
-void DesktopShareSheet::SetClipboardWriter(ClipboardWriter writer) { Writer() = std::move(writer); }
+void DesktopShareSheet::SetClipboardWriter(ClipboardWriter writer) {
+    Writer() = std::move(writer);
+}
 
 void DesktopShareSheet::ShareText(const std::string& text) {
     auto& writer = Writer();
@@ -32,7 +34,9 @@ void DesktopShareSheet::ShareText(const std::string& text) {
         engine::DeviceServices::Get().ShowToast(COPIED_MESSAGE);
 }
 
-IShareSheet& ShareSheet::Get() { return *Installed(); }
+IShareSheet& ShareSheet::Get() {
+    return *Installed();
+}
 
 void ShareSheet::Set(std::unique_ptr<IShareSheet> sheet) {
     Installed() = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();

@@ -25,7 +25,8 @@ std::vector<std::function<void()>>& PendingFadeCallbacks() {
 
 bool SurvivesLoad(const TweenCase& tween) {
     const GameObject* object = tween.parentObject.get();
-    return object && !object->IsDestroyRequested() && object->scene() == &SceneManager::DontDestroyOnLoadScene();
+    return object && !object->IsDestroyRequested() &&
+           object->scene() == &SceneManager::DontDestroyOnLoadScene();
 }
 
 void KillSceneTweens(const std::vector<std::shared_ptr<TweenCase>>& held) {
@@ -127,7 +128,8 @@ void SceneLoader::LoadScene(const std::string& sceneName, SceneTransition transi
     SceneLoader* loader = Loader("LoadScene");
     if (!loader) return;
     if (!SceneManager::Has(sceneName)) {
-        Debug::LogError("SceneLoader: scene '", sceneName, "' cannot be loaded; no scene of that name exists");
+        Debug::LogError("SceneLoader: scene '", sceneName,
+                        "' cannot be loaded; no scene of that name exists");
         return;
     }
     RunEvents(loader->sceneLeaveEvents, currentScene);
@@ -161,7 +163,9 @@ void SceneLoader::StartFadeLoad() {
     });
 }
 
-void SceneLoader::ReloadScene(SceneTransition transition) { LoadScene(currentScene, transition); }
+void SceneLoader::ReloadScene(SceneTransition transition) {
+    LoadScene(currentScene, transition);
+}
 
 void SceneLoader::OnSceneOpened(const std::string& scene, SceneCallback callback, bool callOnce) {
     if (SceneLoader* loader = Loader("OnSceneOpened"))
@@ -196,21 +200,19 @@ void SceneLoader::FadePanel(std::function<void()> callback) {
     panel->gameObject().SetActive(true);
     const engine::Ref<SceneLoader> self(loader);
     loader->fadingIn = true;
-    loader->fadeTween =
-        TweenExtensions::DOFade(*panel, 1.0f, FADE_DURATION, true)->OnComplete([self] {
-            if (SceneLoader* fading = self.get()) fading->fadingIn = false;
-            auto callbacks = std::move(PendingFadeCallbacks());
-            PendingFadeCallbacks().clear();
-            for (auto& black : callbacks)
-                if (black) black();
-            SceneLoader* loader = self.get();
-            engine::Image* image = loader ? loader->fadePanel.get() : nullptr;
-            if (!image) return;
-            // Made after the callbacks, so nothing they kill can stop it.
-            loader->fadeTween = TweenExtensions::DOFade(*image, 0.0f, FADE_DURATION, true)->OnComplete([] {
-                HideFadePanel();
-            });
-        });
+    loader->fadeTween = TweenExtensions::DOFade(*panel, 1.0f, FADE_DURATION, true)->OnComplete([self] {
+        if (SceneLoader* fading = self.get()) fading->fadingIn = false;
+        auto callbacks = std::move(PendingFadeCallbacks());
+        PendingFadeCallbacks().clear();
+        for (auto& black : callbacks)
+            if (black) black();
+        SceneLoader* loader = self.get();
+        engine::Image* image = loader ? loader->fadePanel.get() : nullptr;
+        if (!image) return;
+        // Made after the callbacks, so nothing they kill can stop it.
+        loader->fadeTween =
+            TweenExtensions::DOFade(*image, 0.0f, FADE_DURATION, true)->OnComplete([] { HideFadePanel(); });
+    });
 }
 
 void SceneLoader::HideFadePanel() {

@@ -11,7 +11,8 @@ void SceneLoaderInitModule::CreateComponent(Initialiser& initialiser) {
     loader.InitModule(initialiser, loadSceneOnStart ? firstScene : std::string());
 }
 
-std::unique_ptr<InitModule> SceneLoaderInitModule::FromJson(const nlohmann::json& entry, const std::string& file,
+std::unique_ptr<InitModule> SceneLoaderInitModule::FromJson(const nlohmann::json& entry,
+                                                            const std::string& file,
                                                             const std::string& where) {
     auto module = std::make_unique<SceneLoaderInitModule>();
     module->loadSceneOnStart = engine::Assets::FieldOr<bool>(entry, "loadSceneOnStart", false, file, where);

@@ -15,8 +15,9 @@ namespace {
 Vector2 RestingPosition(const SettingsPanel* panel, int index) {
     if (!panel) return Vector2::zero;
     const auto& positions = panel->ButtonPositions();
-    return index >= 0 && index < static_cast<int>(positions.size()) ? positions[static_cast<std::size_t>(index)]
-                                                                   : Vector2::zero;
+    return index >= 0 && index < static_cast<int>(positions.size())
+               ? positions[static_cast<std::size_t>(index)]
+               : Vector2::zero;
 }
 
 TweenCallback Deactivate(SettingsButtonBase& button) {
@@ -32,9 +33,13 @@ void SettingsAnimation::Init(SettingsPanel* settingsPanel_) {
     AddExtraComponents();
 }
 
-engine::Routine SettingsAnimation::Show(AnimationCallback callback) { return Run(true, std::move(callback)); }
+engine::Routine SettingsAnimation::Show(AnimationCallback callback) {
+    return Run(true, std::move(callback));
+}
 
-engine::Routine SettingsAnimation::Hide(AnimationCallback callback) { return Run(false, std::move(callback)); }
+engine::Routine SettingsAnimation::Hide(AnimationCallback callback) {
+    return Run(false, std::move(callback));
+}
 
 std::shared_ptr<TweenCase> SettingsAnimation::Started(std::shared_ptr<TweenCase> tween) {
     if (tween) started.push_back(tween);
@@ -57,7 +62,8 @@ engine::Routine SettingsAnimation::Run(bool show, AnimationCallback callback) {
         panel = settingsPanel.get();
         if (!panel) co_return;
         const int index = show ? step : count - 1 - step;
-        SettingsButtonBase* button = panel->SettingsButtonsInfo()[static_cast<std::size_t>(index)].SettingsButton();
+        SettingsButtonBase* button =
+            panel->SettingsButtonsInfo()[static_cast<std::size_t>(index)].SettingsButton();
         // Empty entries and buttons that take no part cost no time.
         if (!button || !button->IsActive()) continue;
         last = Started(show ? ShowButton(index, *button) : HideButton(index, *button));
@@ -89,14 +95,16 @@ std::shared_ptr<TweenCase> SettingsFadeAnimation::ShowButton(int index, Settings
     if (engine::RectTransform* rect = button.RectTransform())
         rect->SetAnchoredPosition(RestingPosition(settingsPanel.get(), index));
     button.gameObject().SetActive(true);
-    engine::CanvasGroup* group = index < static_cast<int>(canvasGroups.size()) ? canvasGroups[index].get() : nullptr;
+    engine::CanvasGroup* group =
+        index < static_cast<int>(canvasGroups.size()) ? canvasGroups[index].get() : nullptr;
     if (!group) group = &CoreExtensions::GetOrSetComponent<engine::CanvasGroup>(button.gameObject());
     group->SetAlpha(0.0f);
     return TweenExtensions::DOFade(*group, 1.0f, elementFadeDuration)->SetEasing(showEasing);
 }
 
 std::shared_ptr<TweenCase> SettingsFadeAnimation::HideButton(int index, SettingsButtonBase& button) {
-    engine::CanvasGroup* group = index < static_cast<int>(canvasGroups.size()) ? canvasGroups[index].get() : nullptr;
+    engine::CanvasGroup* group =
+        index < static_cast<int>(canvasGroups.size()) ? canvasGroups[index].get() : nullptr;
     if (!group) group = &CoreExtensions::GetOrSetComponent<engine::CanvasGroup>(button.gameObject());
     return TweenExtensions::DOFade(*group, 0.0f, elementFadeDuration)
         ->SetEasing(hideEasing)

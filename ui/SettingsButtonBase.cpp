@@ -10,6 +10,8 @@ void SettingsButtonBase::Init(int index_, SettingsPanel* settingsPanel_) {
     rectTransform = dynamic_cast<engine::RectTransform*>(&transform());
 }
 
-SettingsPanel* SettingsButtonBase::Panel() const { return settingsPanel.get(); }
+SettingsPanel* SettingsButtonBase::Panel() const {
+    return settingsPanel.get();
+}
 
 }  // namespace Kestrune

@@ -9,7 +9,9 @@ namespace {
 void ShowSprite(const engine::Ref<engine::Image>& image, const engine::UiTexture* sprite) {
     if (engine::Image* target = image.get()) target->SetSprite(sprite);
 }
-void PlayButtonSound() { AudioController::PlaySound(AudioController::Sounds().buttonSound); }
+void PlayButtonSound() {
+    AudioController::PlaySound(AudioController::Sounds().buttonSound);
+}
 }  // namespace
 
 void SettingsSoundToggleButton::Start() {

@@ -11,8 +11,8 @@ namespace Kestrune {
 ShareSettings ShareSettings::FromJson(const nlohmann::json& asset, const std::string& file) {
     ShareSettings settings;
     settings.isShareEnabled = engine::Assets::FieldOr<bool>(asset, "isShareEnabled", false, file);
-    settings.shareMessageAndroid =
-        engine::Assets::FieldOr<std::string>(asset, "shareMessageAndroid", settings.shareMessageAndroid, file);
+    settings.shareMessageAndroid = engine::Assets::FieldOr<std::string>(asset, "shareMessageAndroid",
+                                                                        settings.shareMessageAndroid, file);
     settings.shareMessageIOS =
         engine::Assets::FieldOr<std::string>(asset, "shareMessageIOS", settings.shareMessageIOS, file);
     return settings;

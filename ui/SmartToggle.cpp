@@ -45,13 +45,14 @@ void SmartToggle::SetState(bool state_) {
     }
     const engine::Vector2 end = KnobPosition(state);
     // Each slide ends with its own state's colours; a later slide ends later and leaves the final ones.
-    animationTweenCase = TweenExtensions::DOAnchoredPosition(*knob, engine::Vector3(end.x, end.y, 0.0f), 0.1f, true)
-                             ->SetEasing(Ease::Type::CubicOut)
-                             ->OnComplete([self = engine::Ref<SmartToggle>(this), slid = state] {
-                                 if (!self) return;
-                                 self->ApplyColors(slid);
-                                 self->isBusy = false;
-                             });
+    animationTweenCase =
+        TweenExtensions::DOAnchoredPosition(*knob, engine::Vector3(end.x, end.y, 0.0f), 0.1f, true)
+            ->SetEasing(Ease::Type::CubicOut)
+            ->OnComplete([self = engine::Ref<SmartToggle>(this), slid = state] {
+                if (!self) return;
+                self->ApplyColors(slid);
+                self->isBusy = false;
+            });
 }
 
 void SmartToggle::SetStateImmediately(bool state_) {
@@ -63,6 +64,8 @@ void SmartToggle::SetStateImmediately(bool state_) {
     ApplyColors(state);
 }
 
-void SmartToggle::OnPointerUp(engine::PointerEventData& /*eventData*/) { SetState(!state); }
+void SmartToggle::OnPointerUp(engine::PointerEventData& /*eventData*/) {
+    SetState(!state);
+}
 
 }  // namespace Kestrune

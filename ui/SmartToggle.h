@@ -15,7 +15,9 @@
 
 namespace Kestrune {
 
-class SmartToggle : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class SmartToggle : public engine::Behaviour,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler {
 public:
     using ToggleEvents = engine::Event<bool>;
 
@@ -45,7 +47,9 @@ protected:
 
 private:
     void ApplyColors(bool on);
-    engine::Vector2 KnobPosition(bool on) const { return engine::Vector2(on ? offsetValue : -offsetValue, 0.0f); }
+    engine::Vector2 KnobPosition(bool on) const {
+        return engine::Vector2(on ? offsetValue : -offsetValue, 0.0f);
+    }
 
     bool state = false;
     engine::Ref<engine::RectTransform> rectTransform;

@@ -12,8 +12,8 @@ void UIScalableObject::Show(bool immediately, float scaleMultiplier) {
         return;
     }
     target->SetLocalScale(engine::Vector3::zero);
-    TweenExtensions::DOPushScale(*target, scaleMultiplier, 1.0f, 0.64f * showHideDuration, 0.36f * showHideDuration,
-                                 Ease::Type::CubicOut, Ease::Type::CubicIn);
+    TweenExtensions::DOPushScale(*target, scaleMultiplier, 1.0f, 0.64f * showHideDuration,
+                                 0.36f * showHideDuration, Ease::Type::CubicOut, Ease::Type::CubicIn);
 }
 
 void UIScalableObject::Hide(bool immediately, float scaleMultiplier, std::function<void()> onCompleted) {
@@ -23,8 +23,9 @@ void UIScalableObject::Hide(bool immediately, float scaleMultiplier, std::functi
         if (onCompleted) onCompleted();
         return;
     }
-    auto tween = TweenExtensions::DOPushScale(*target, scaleMultiplier, 0.0f, 0.36f * showHideDuration,
-                                              0.64f * showHideDuration, Ease::Type::CubicOut, Ease::Type::CubicIn);
+    auto tween =
+        TweenExtensions::DOPushScale(*target, scaleMultiplier, 0.0f, 0.36f * showHideDuration,
+                                     0.64f * showHideDuration, Ease::Type::CubicOut, Ease::Type::CubicIn);
     if (onCompleted) tween->OnComplete(std::move(onCompleted));
 }
 

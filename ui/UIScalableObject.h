@@ -16,7 +16,8 @@ public:
     engine::RectTransform* RectTransform() const { return rect.get(); }
 
     void Show(bool immediately = true, float scaleMultiplier = 1.1f);
-    void Hide(bool immediately = true, float scaleMultiplier = 1.1f, std::function<void()> onCompleted = nullptr);
+    void Hide(bool immediately = true, float scaleMultiplier = 1.1f,
+              std::function<void()> onCompleted = nullptr);
 };
 
 }  // namespace Kestrune

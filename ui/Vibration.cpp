@@ -18,7 +18,9 @@ void DesktopVibrator::Dropped() {
     engine::Debug::Log("Vibration: this device has no vibrator; vibrations are ignored");
 }
 
-void Vibration::Vibrate() { Vibrator().VibrateDefault(); }
+void Vibration::Vibrate() {
+    Vibrator().VibrateDefault();
+}
 
 void Vibration::Vibrate(std::int64_t milliseconds) {
     if (milliseconds <= 0) return;
@@ -30,9 +32,13 @@ void Vibration::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
     Vibrator().Vibrate(pattern, repeat);
 }
 
-void Vibration::Cancel() { Vibrator().Cancel(); }
+void Vibration::Cancel() {
+    Vibrator().Cancel();
+}
 
-bool Vibration::HasVibrator() { return Vibrator().HasVibrator(); }
+bool Vibration::HasVibrator() {
+    return Vibrator().HasVibrator();
+}
 
 bool Vibration::IsOnMobile() {
     const std::string platform = engine::Application::platform();
@@ -43,6 +49,8 @@ void Vibration::SetVibrator(std::unique_ptr<IVibrator> vibrator) {
     Installed() = vibrator ? std::move(vibrator) : std::make_unique<DesktopVibrator>();
 }
 
-IVibrator& Vibration::Vibrator() { return *Installed(); }
+IVibrator& Vibration::Vibrator() {
+    return *Installed();
+}
 
 }  // namespace Kestrune

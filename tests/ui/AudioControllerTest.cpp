@@ -306,8 +306,8 @@ TEST_F(AudioControllerTest, WithoutAControllerEveryOperationLogsAndDoesNothing) 
 
 TEST_F(AudioControllerTest, InitModuleStartsTheServiceAndTheMusicFromTheAsset) {
     auto module = AudioControllerInitModule::FromJson(
-        {{"type", "AudioControllerInitModule"}, {"audioSettings", "audio_settings.json"}}, "project_settings.json",
-        "initModules[1]");
+        {{"type", "AudioControllerInitModule"}, {"audioSettings", "audio_settings.json"}},
+        "project_settings.json", "initModules[1]");
     auto& initialiser = carrier->AddComponent<Initialiser>();
     module->CreateComponent(initialiser);
     ASSERT_NE(AudioController::Instance(), nullptr);
@@ -321,7 +321,8 @@ TEST_F(AudioControllerTest, InitModuleStartsTheServiceAndTheMusicFromTheAsset) {
 
 TEST_F(AudioControllerTest, InitModuleWithABrokenAssetLeavesTheServiceOff) {
     engine::Debug::Capture capture;
-    auto module = AudioControllerInitModule::FromJson({{"audioSettings", "no_such_audio.json"}}, "p.json", "m");
+    auto module =
+        AudioControllerInitModule::FromJson({{"audioSettings", "no_such_audio.json"}}, "p.json", "m");
     auto& initialiser = carrier->AddComponent<Initialiser>();
     module->CreateComponent(initialiser);
     EXPECT_EQ(AudioController::Instance(), nullptr);

@@ -46,7 +46,8 @@ protected:
         engine::Screen::Reset();
     }
     // A rectangle at screen pixels (x, y) of the given size, bottom-left pivot.
-    RectTransform& Place(const std::string& name, float x, float y, float w, float h, engine::Transform* parent = nullptr) {
+    RectTransform& Place(const std::string& name, float x, float y, float w, float h,
+                         engine::Transform* parent = nullptr) {
         GameObject& object = GameObject::Create<RectTransform>(name, parent ? parent : canvas);
         auto& rect = static_cast<RectTransform&>(object.transform());
         rect.SetAnchorMin(Vector2::zero);
@@ -97,7 +98,8 @@ TEST_F(ButtonsTest, AReleaseOverAnotherObjectOrNothingCancelsTheClick) {
         Pointer(c.x, 50, false);
         Frames(2);
         EXPECT_TRUE(a.isClickCanceled) << c.where;
-        EXPECT_FLOAT_EQ(a.graphic->transform().localScale().x, 1.0f) << "the release animation still runs, " << c.where;
+        EXPECT_FLOAT_EQ(a.graphic->transform().localScale().x, 1.0f)
+            << "the release animation still runs, " << c.where;
         EXPECT_TRUE(clicks.empty()) << c.where;
     }
 }

@@ -94,7 +94,8 @@ TEST_F(FloatingMessageTest, ATapClosesInAThirdOfASecondWhateverTheMultiplier) {
 
 TEST_F(FloatingMessageTest, ThePanelFitsTheTextOneFrameLater) {
     StartToast();
-    const std::string message = "A message long enough to need a second line on the toast, or even a third one";
+    const std::string message =
+        "A message long enough to need a second line on the toast, or even a third one";
     FloatingMessage::ShowMessage(message);
     auto& text = static_cast<engine::RectTransform&>(Toast().floatingText->transform());
     auto& panel = static_cast<engine::RectTransform&>(Toast().panelImage->transform());

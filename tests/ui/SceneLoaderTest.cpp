@@ -81,7 +81,8 @@ TEST_F(SceneLoaderTest, ARequestDuringAFadeLoadsTheLatestSceneInTheSameFade) {
     EXPECT_EQ(SceneLoader::CurrentScene(), "B");
     EXPECT_EQ(SceneLoader::PrevScene(), "A");
     std::vector<std::string> opened;
-    engine::SceneManager::activeSceneChanged.Add([&](engine::Scene&, engine::Scene& now) { opened.push_back(now.name()); });
+    engine::SceneManager::activeSceneChanged.Add(
+        [&](engine::Scene&, engine::Scene& now) { opened.push_back(now.name()); });
     Frames(3);
     EXPECT_EQ(Active(), "B");
     Frames(10);
@@ -136,7 +137,8 @@ TEST_F(SceneLoaderTest, AnAudioFadeOutStillStopsItsSourceAcrossAFadeLoad) {
 TEST_F(SceneLoaderTest, LeaveAndOpenEvents) {
     StartLoader();
     std::vector<std::string> log;
-    SceneLoader::OnSceneLeave("Init", [&] { log.push_back("leave Init once"); }, true);
+    SceneLoader::OnSceneLeave(
+        "Init", [&] { log.push_back("leave Init once"); }, true);
     SceneLoader::OnSceneLeave("A", [&] { log.push_back("leave A"); });
     SceneLoader::OnSceneOpened("A", [&] { log.push_back("open A first"); });
     SceneLoader::OnSceneOpened("A", [&] { log.push_back("open A second"); });
@@ -171,7 +173,8 @@ TEST_F(SceneLoaderTest, TheStartUpModuleFadesIntoTheFirstScene) {
 }
 
 TEST_F(SceneLoaderTest, NoFirstSceneKeepsTheStartUpScene) {
-    auto module = SceneLoaderInitModule::FromJson({{"loadSceneOnStart", false}, {"firstScene", "A"}}, "p", "m");
+    auto module =
+        SceneLoaderInitModule::FromJson({{"loadSceneOnStart", false}, {"firstScene", "A"}}, "p", "m");
     settings->AddModule(std::move(module));
     StartUp();
     Frames(12);

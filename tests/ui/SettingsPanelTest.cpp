@@ -92,7 +92,8 @@ protected:
             panel.settingsButtonsInfo[0].SetSettingsButton(sound);
             panel.settingsButtonsInfo[1].SetSettingsButton(link);
             panel.settingsButtonsInfo[3].SetSettingsButton(vibration);
-            panel.mainRect.rect = &static_cast<RectTransform&>(GameObject::Create<RectTransform>("Main", &canvas).transform());
+            panel.mainRect.rect =
+                &static_cast<RectTransform&>(GameObject::Create<RectTransform>("Main", &canvas).transform());
         });
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
         panel = SettingsPanel::Instance();
@@ -140,7 +141,8 @@ TEST_F(SettingsPanelTest, EveryRevealShowsAndHidesTheColumnOnTime) {
         EXPECT_TRUE(panel->IsActiveSettingsButton()) << "open from the start of the reveal";
         // Two shown buttons; the inactive link and the empty entry cost nothing.
         EXPECT_NEAR(RevealTime(), 0.25 + 2 * 0.125, 2 * kTick);
-        for (auto* button : {static_cast<SettingsButtonBase*>(sound), static_cast<SettingsButtonBase*>(vibration)}) {
+        for (auto* button :
+             {static_cast<SettingsButtonBase*>(sound), static_cast<SettingsButtonBase*>(vibration)}) {
             EXPECT_TRUE(button->gameObject().activeSelf());
             EXPECT_EQ(button->RectTransform()->anchoredPosition(), panel->ButtonPositions()[button->Index()]);
             EXPECT_EQ(button->transform().localScale(), engine::Vector3::one);

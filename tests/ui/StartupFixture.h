@@ -22,7 +22,8 @@ protected:
         settings = std::make_unique<Kestrune::ProjectInitSettings>();
         engine::SceneManager::Register("Init", [this] {
             auto& root = engine::GameObject::Create("Initialiser");
-            auto& canvasObject = engine::GameObject::Create<engine::RectTransform>("SystemCanvas", &root.transform());
+            auto& canvasObject =
+                engine::GameObject::Create<engine::RectTransform>("SystemCanvas", &root.transform());
             auto& canvas = canvasObject.AddComponent<engine::Canvas>();
             canvas.SetSortingOrder(1000);
             auto& initialiser = root.AddComponent<Kestrune::Initialiser>();

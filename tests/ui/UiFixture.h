@@ -39,7 +39,8 @@ inline const char* kPrefsAsset = R"({
 inline std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float seconds) {
     const int rate = 8000;
     std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.1f * std::sin(0.05f * static_cast<float>(i));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.1f * std::sin(0.05f * static_cast<float>(i));
     return engine::AudioClip::Create(name, std::move(samples), 1, rate);
 }
 

@@ -20,7 +20,8 @@ TEST_F(UiKitModulesTest, TheStartUpSceneFadesIntoTheFirstSceneWithMusic) {
     RegisterUiKitInitModules();
     RegisterUiKitTemplates();
     const auto asset = nlohmann::json::parse(std::string(R"({"initModules": [
-        {"type": "PrefsInitModule", "prefsSettings": )") + ui_test::kPrefsAsset + R"(},
+        {"type": "PrefsInitModule", "prefsSettings": )") +
+                                             ui_test::kPrefsAsset + R"(},
         {"type": "AudioControllerInitModule", "audioSettings": "audio_settings.json", "playRandomMusic": true},
         {"type": "FloatingMessageInitModule", "canvas": "FloatingMessageCanvas"},
         {"type": "SceneLoaderInitModule", "loadSceneOnStart": true, "firstScene": "B"}
@@ -32,7 +33,8 @@ TEST_F(UiKitModulesTest, TheStartUpSceneFadesIntoTheFirstSceneWithMusic) {
     FloatingMessage::ShowMessage("Welcome");
     Frames(12);
     EXPECT_EQ(Active(), "B");
-    EXPECT_TRUE(AudioController::Instance()->ActiveMusic().at(0)->isPlaying()) << "the music plays across the load";
+    EXPECT_TRUE(AudioController::Instance()->ActiveMusic().at(0)->isPlaying())
+        << "the music plays across the load";
     EXPECT_FALSE(FloatingMessage::Instance()->windowRectTransform->gameObject().activeSelf());
     EXPECT_FALSE(SceneLoader::Instance()->FadePanelImage()->gameObject().activeSelf());
 }
