@@ -184,11 +184,12 @@ TEST_F(SceneLoaderTest, NoFirstSceneKeepsTheStartUpScene) {
 TEST_F(SceneLoaderTest, ASecondLoaderDestroysItself) {
     StartLoader();
     engine::Debug::Capture capture;
-    auto& second = carrier->AddComponent<SceneLoader>();
-    second.InitModule(*carrier->AddComponent<Initialiser>().GetComponent<Initialiser>());
+    auto& other = engine::GameObject::Create("Other");
+    auto& second = other.AddComponent<SceneLoader>();
+    second.InitModule(*Initialiser::InitialiserObject()->GetComponent<Initialiser>());
     Frames(1);
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1);
-    EXPECT_EQ(carrier->GetComponent<SceneLoader>(), nullptr);
+    EXPECT_EQ(other.GetComponent<SceneLoader>(), nullptr);
     EXPECT_NE(SceneLoader::Instance(), nullptr);
 }
 
