@@ -169,16 +169,16 @@ void AdsManagerExampleScript::RegisterTemplate() {
               {"StatusButton", "Status", &Self::RewardedVideoStatusButton}}},
         };
         const float sectionHeight = 0.19f;
-        for (const SectionSpec& spec : sections) {
-            engine::GameObject& group = B::Group(spec.name, background.transform());
-            const float top = 0.98f - sectionHeight * static_cast<float>(spec.section);
+        for (const SectionSpec& layout : sections) {
+            engine::GameObject& group = B::Group(layout.name, background.transform());
+            const float top = 0.98f - sectionHeight * static_cast<float>(layout.section);
             B::Place(group, Vector2(0.04f, top - sectionHeight + 0.01f), Vector2(0.96f, top));
             // The title shows its module once the panel starts.
-            engine::Text& title = B::Label("Title", group.transform(), spec.name, 48, TextAnchor::MiddleLeft);
+            engine::Text& title = B::Label("Title", group.transform(), layout.name, 48, TextAnchor::MiddleLeft);
             B::Place(title.gameObject(), Vector2(0.f, 0.62f), Vector2(1.f, 1.f));
             std::vector<engine::Button*> buttons;
             for (int i = 0; i < 3; ++i) {
-                const Entry& entry = spec.buttons[i];
+                const Entry& entry = layout.buttons[i];
                 engine::Button& button =
                     B::MakeButton(entry.name, group.transform(), entry.label, Color(0.25f, 0.42f, 0.7f, 1.f),
                                   B::Call(panel, entry.action));
@@ -186,7 +186,7 @@ void AdsManagerExampleScript::RegisterTemplate() {
                 B::Place(button.gameObject(), Vector2(left, 0.f), Vector2(left + 0.32f, 0.58f));
                 buttons.push_back(&button);
             }
-            panel.SetSection(spec.section, &title, buttons);
+            panel.SetSection(layout.section, &title, buttons);
         }
 
         engine::Image& logBox = B::Box("LogView", background.transform(), Color(0.04f, 0.04f, 0.05f, 1.f));

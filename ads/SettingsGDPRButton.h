@@ -4,11 +4,11 @@
 // setting button offers.
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "ui/SettingsButtonBase.h"
 
 namespace Kestrune {
 
-class SettingsGDPRButton : public engine::Behaviour {
+class SettingsGDPRButton : public SettingsButtonBase {
 public:
     virtual bool IsActive();
     virtual void OnClick();

@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -20,6 +22,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/CanvasDrawBridge.h"
 #include "engine/ui/InputPointerSource.h"
+#include "ui/IShareSheet.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ int Run(const Ringfall::Options& options) {
     if (options.headless) return engine::RunHeadless(options.frames);
 
     engine::SdlBackend::SetAudioStarter([] { engine::SdlAudioOutput::Open(); });
+    Kestrune::DesktopShareSheet::SetClipboardWriter(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     engine::WindowOptions window;
     window.width = options.width;
     window.height = options.height;

@@ -97,8 +97,8 @@ std::string Custom(double value, std::string_view pattern) {
     return negative ? "-" + digits : digits;
 }
 
-bool ApplyFormat(const FormatArgument& a, std::string_view spec, std::string& out) {
-    if (spec.empty()) {
+bool ApplyFormat(const FormatArgument& a, std::string_view directive, std::string& out) {
+    if (directive.empty()) {
         out = Plain(a);
         return true;
     }
@@ -106,8 +106,8 @@ bool ApplyFormat(const FormatArgument& a, std::string_view spec, std::string& ou
         out = a.text;
         return true;
     }
-    const char kind = spec[0];
-    const std::string_view rest = spec.substr(1);
+    const char kind = directive[0];
+    const std::string_view rest = directive.substr(1);
     const bool standard = (kind >= 'A' && kind <= 'Z') || (kind >= 'a' && kind <= 'z');
     if (standard) {
         int precision = -1;
@@ -150,12 +150,12 @@ bool ApplyFormat(const FormatArgument& a, std::string_view spec, std::string& ou
                 return false;
         }
     }
-    for (char c : spec) {
+    for (char c : directive) {
         if (c != '0' && c != '#' && c != '.' && c != ',') return false;
     }
-    const bool grouped = spec.find(',') != std::string_view::npos;
+    const bool grouped = directive.find(',') != std::string_view::npos;
     std::string pattern;
-    for (char c : spec) {
+    for (char c : directive) {
         if (c != ',') pattern.push_back(c);
     }
     out = Custom(AsReal(a), pattern);
@@ -196,7 +196,7 @@ std::string FormatWith(std::string_view format, const std::vector<FormatArgument
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const std::size_t colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view spec =
+        const std::string_view directive =
             colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const std::size_t comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
@@ -215,7 +215,7 @@ std::string FormatWith(std::string_view format, const std::vector<FormatArgument
             if (alignText.empty() || *end != '\0') return fail("bad alignment");
         }
         std::string value;
-        if (!ApplyFormat(arguments[index], spec, value)) return fail("unknown format");
+        if (!ApplyFormat(arguments[index], directive, value)) return fail("unknown format");
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (value.size() < width) {
             if (alignment > 0)

@@ -1,3 +1,4 @@
+#include "support/TempDir.h"
 #include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +22,7 @@ using engine::AudioClip;
 using engine::Debug;
 using engine::LogLevel;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "audio-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 // Builds WAV bytes field by field, so a test can lie in any one of them.
 struct WavBytes {
@@ -97,7 +84,7 @@ TEST(AudioClip, SavedClipLoadsBackAt16And8Bits) {
     auto clip = AudioClip::Create("wave", samples, 2, 22050);
     ASSERT_TRUE(clip);
     for (int bits : {16, 8}) {
-        const std::string path = dir.File("wave" + std::to_string(bits) + ".wav");
+        const std::string path = dir / ("wave" + std::to_string(bits) + ".wav");
         ASSERT_TRUE(clip->SaveWav(path, bits));
         auto loaded = AudioClip::LoadWav(path);
         ASSERT_TRUE(loaded) << bits << "-bit";
@@ -137,7 +124,7 @@ TEST(AudioClip, DecodesEachSampleFormat) {
         wav.U32(3);
         wav.Raw("abc\0", 4);
         wav.Data(c.data);
-        const std::string path = dir.File("case.wav");
+        const std::string path = dir / "case.wav";
         wav.Write(path);
         auto clip = AudioClip::LoadWav(path);
         ASSERT_TRUE(clip) << c.label;
@@ -196,7 +183,7 @@ TEST(AudioClip, BadFilesGiveNullAndNameTheProblem) {
     for (const Case& c : cases) {
         WavBytes wav;
         c.build(wav);
-        const std::string path = dir.File("bad.wav");
+        const std::string path = dir / "bad.wav";
         wav.Write(path);
         Debug::Capture capture;
         EXPECT_EQ(AudioClip::LoadWav(path), nullptr) << c.label;
@@ -210,11 +197,11 @@ TEST(AudioClip, BadFilesGiveNullAndNameTheProblem) {
 TEST(AudioClip, MissingAndOversizedFilesAreRefusedBeforeReading) {
     TempDir dir;
     Debug::Capture capture;
-    EXPECT_EQ(AudioClip::LoadWav(dir.File("absent.wav")), nullptr);
+    EXPECT_EQ(AudioClip::LoadWav(dir / "absent.wav"), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be read"));
 
     // A sparse file: large on paper, nothing written.
-    const std::string huge = dir.File("huge.wav");
+    const std::string huge = dir / "huge.wav";
     std::ofstream(huge).put('R');
     fs::resize_file(huge, AudioClip::kMaxWavBytes + 1);
     EXPECT_EQ(AudioClip::LoadWav(huge), nullptr);

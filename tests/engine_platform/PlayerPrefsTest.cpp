@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "support/TempDir.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
@@ -20,21 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 // Every test starts and ends with no store set, so none leaks an open file into the next.
 class PlayerPrefsTest : public ::testing::Test {

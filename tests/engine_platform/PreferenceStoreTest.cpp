@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/TempDir.h"
 #include "engine/platform/IPreferenceStore.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/SqlitePreferenceStore.h"
@@ -18,21 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::IPreferenceStore;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 struct StoreKind {
     const char* name;

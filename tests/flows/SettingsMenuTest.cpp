@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "app/SettingsMenu.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerSource.h"
+#include "tween/Tween.h"
+#include "ui/SettingsPanel.h"
+
+using engine::Engine;
+using engine::GameObject;
+
+namespace {
+
+class SettingsMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        engine::Screen::Reset();
+        Kestrune::Tween::ResetStatics();
+        Kestrune::SettingsPanel::ResetStatics();
+        engine::Application::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        engine::SceneManager::Register("Settings", [this] {
+            GameObject::Create("Tween").AddComponent<Kestrune::Tween>();
+            GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+            menu = Ringfall::BuildSettingsMenu();
+        });
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Settings"));
+        Engine::StepFrames(2);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Kestrune::Tween::ResetStatics();
+        Kestrune::SettingsPanel::ResetStatics();
+        engine::Application::Reset();
+        engine::PointerSource::manual().Reset();
+    }
+    void Tap(engine::Vector2 at) {
+        engine::PointerSource::manual().Press(at);
+        Engine::Step(1.0 / 60);
+        engine::PointerSource::manual().Release();
+        Engine::Step(1.0 / 60);
+    }
+
+    Ringfall::SettingsMenu menu;
+    std::vector<std::string> opened;
+};
+
+// On the default 540x960 screen the 1080x1920 layout is drawn at half size; the consent button is
+// left out of the column while consent is not asked for, so the privacy button is third.
+const engine::Vector2 kGear(501, 921);
+const engine::Vector2 kPrivacy(501, 749);
+
+TEST_F(SettingsMenuTest, TheGearRevealsTheColumnAndThePrivacyButtonOpensThePolicy) {
+    EXPECT_FALSE(GameObject::Find("Privacy")) << "the column starts hidden";
+    Tap(kGear);
+    Engine::StepSeconds(2);
+    EXPECT_TRUE(menu.isOpen());
+    ASSERT_NE(GameObject::Find("Privacy"), nullptr);
+    Tap(kPrivacy);
+    EXPECT_EQ(opened, (std::vector<std::string>{Ringfall::kPrivacyPolicyUrl}));
+    menu.hide();
+    Engine::StepSeconds(2);
+    EXPECT_FALSE(menu.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "ui/IShareSheet.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/DeviceServices.h"
+#include "ui/FloatingMessage.h"
+
+namespace Kestrune {
+
+namespace {
+DesktopShareSheet::ClipboardWriter& Writer() {
+    static DesktopShareSheet::ClipboardWriter writer;
+    return writer;
+}
+std::unique_ptr<IShareSheet>& Installed() {
+    static std::unique_ptr<IShareSheet> sheet = std::make_unique<DesktopShareSheet>();
+    return sheet;
+}
+}  // namespace
+
+void DesktopShareSheet::SetClipboardWriter(ClipboardWriter writer) {
+    Writer() = std::move(writer);
+}
+
+void DesktopShareSheet::ShareText(const std::string& text) {
+    auto& writer = Writer();
+    if (!writer || !writer(text)) {
+        engine::Debug::LogWarning("ShareSheet: no clipboard is available; the text is not shared");
+        return;
+    }
+    // The framework's toast when it runs, else the device's own.
+    if (FloatingMessage::Instance())
+        FloatingMessage::ShowMessage(COPIED_MESSAGE);
+    else
+        engine::DeviceServices::Get().ShowToast(COPIED_MESSAGE);
+}
+
+IShareSheet& ShareSheet::Get() {
+    return *Installed();
+}
+
+void ShareSheet::Set(std::unique_ptr<IShareSheet> sheet) {
+    Installed() = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();
+}
+
+}  // namespace Kestrune
