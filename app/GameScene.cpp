@@ -1,12 +1,15 @@
 #include "app/GameScene.h"
 
 #include "app/GameTemplates.h"
+#include "app/SettingsMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ActiveMirror.h"
+#include "game/AudioServiceBinding.h"
 #include "game/BallBounce.h"
 #include "game/EffectTemplates.h"
 #include "game/GameAudio.h"
@@ -14,6 +17,7 @@
 #include "game/HudCanvas.h"
 #include "game/LiveScore.h"
 #include "tween/Tween.h"
+#include "ui/SettingsPanel.h"
 
 namespace Ringfall {
 namespace {
@@ -145,8 +149,9 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
         if (Kestrune::PlayerHitParticle* marks = hitsRef.get()) marks->OnHit();
     });
 
-    // Sounds, until the audio service plays them.
-    engine::GameObject::Create("GameSounds").AddComponent<Kestrune::GameSoundPlayer>();
+    // Sounds: through the audio service when it runs, else on sources of the scene's own.
+    if (!Kestrune::AudioServiceBinding::Install())
+        engine::GameObject::Create("GameSounds").AddComponent<Kestrune::GameSoundPlayer>();
 
     // HUD: its full-screen input zone, under every panel, is the ball's MouseDownZone.
     if (!engine::EventSystem::current())
@@ -161,6 +166,19 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     zoneObject.SetName(kMouseDownZoneObject);
     auto& zone = zoneObject.AddComponent<Kestrune::MouseDownZone>();
     zone.playerController = &player;
+    // The settings gear shows with the start menu; a first press while its column is out puts the
+    // column away at once.
+    auto& settingsHolder = engine::GameObject::Create("Settings");
+    BuildSettingsMenu(&settingsHolder.transform());
+    const engine::Ref<Kestrune::SettingsPanel> settings(
+        settingsHolder.GetComponentInChildren<Kestrune::SettingsPanel>(true));
+    zone.settingsPanelIsOpen = [settings] { return settings && settings->IsActiveSettingsButton(); };
+    zone.settingsPanelHide = [settings] {
+        if (settings) settings->Hide(true);
+    };
+    auto& settingsMirror = hud.canvas.gameObject().AddComponent<Kestrune::ActiveMirror>();
+    settingsMirror.source = hud.ui.menuPanel;
+    settingsMirror.target = &settingsHolder;
     auto& liveScore = hud.canvas.gameObject().AddComponent<Kestrune::LiveScore>();
     liveScore.player = &player;
     liveScore.score = hud.ui.scoreText ? &hud.ui.scoreText->gameObject() : nullptr;

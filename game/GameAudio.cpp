@@ -37,6 +37,9 @@ void GameAudio::ClearSoundHandler(int handlerNumber) {
     Current().sound = nullptr;
     Current().soundNumber = 0;
 }
+int GameAudio::soundHandlerNumber() {
+    return Current().soundNumber;
+}
 bool GameAudio::HasSoundHandler() {
     return static_cast<bool>(Current().sound);
 }

@@ -28,6 +28,8 @@ public:
     // Removes the handler, if it is still the one SetSoundHandler named `handlerNumber`.
     static void ClearSoundHandler(int handlerNumber);
     static bool HasSoundHandler();
+    // The number of the handler set now, 0 for none.
+    static int soundHandlerNumber();
     static void PlaySound(GameSound sound, float volume, float pitch);
 
     // Vibration.Vibrate(milliseconds).

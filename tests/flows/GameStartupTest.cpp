@@ -7,9 +7,10 @@
 
 #include "ads/AdsManager.h"
 #include "app/GameScene.h"
-#include "app/GameStartup.h"
 #include "app/ProjectAssets.h"
 #include "core/Initialiser.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/DefaultSounds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -24,9 +25,14 @@
 #include "engine/ui/InputPointerSource.h"
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AudioServiceBinding.h"
 #include "game/GameAudio.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
+#include "ui/FloatingMessage.h"
+#include "ui/SceneLoader.h"
+#include "ui/SettingsPanel.h"
 
 namespace {
 
@@ -46,6 +52,7 @@ protected:
         Ringfall::ForgetProjectSettings();
         Ringfall::RegisterModuleTypes();
         Ringfall::RegisterScenes();
+        engine::DefaultSounds::RegisterAll();
     }
     void TearDown() override {
         Clean();
@@ -63,18 +70,22 @@ protected:
         Kestrune::Tween::ResetStatics();
         Kestrune::RewardHooks::ResetHandlers();
         Kestrune::GameAudio::ResetHandlers();
+        Kestrune::AudioController::ResetStatics();
+        Kestrune::SceneLoader::ResetStatics();
+        Kestrune::SettingsPanel::ResetStatics();
+        Kestrune::FloatingMessage::ResetStatics();
+        engine::AudioMixer::Reset();
     }
     static void Frames(int n) { engine::Engine::StepFrames(n, kFrame); }
 
-    // Starts the program's way: the start-up scene, then the game once its modules ran.
+    // Starts the program's way: the start-up scene, whose scene loader fades into the game.
     void StartUp() {
-        Ringfall::LoadGameAfterInit();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Ringfall::kInitScene));
         ASSERT_TRUE(engine::Engine::StepUntil(
-            [] { return engine::SceneManager::GetActiveScene().name() == Ringfall::kGameScene; }, 10, kFrame));
+            [] { return engine::SceneManager::GetActiveScene().name() == Ringfall::kGameScene; }, 120, kFrame));
         scene = Ringfall::FindGameScene();
         ASSERT_TRUE(scene.gameController && scene.mouseDownZone && scene.ui);
-        Frames(40);  // The level is loaded and the input zone is ready.
+        Frames(60);  // The fade is over, the level is loaded and the input zone is ready.
     }
 
     static engine::Vector2 CentreOf(const engine::GameObject& object) {
@@ -122,10 +133,8 @@ TEST_F(GameStartupTest, TheStartUpSceneHandsOverToTheGameInTheMenu) {
     EXPECT_FALSE(scene.playerController->IsGameStarted());
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
-    // The hand-over happens once: another load of the start-up scene stays there.
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Ringfall::kInitScene));
-    Frames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), Ringfall::kInitScene);
+    EXPECT_TRUE(Kestrune::AudioServiceBinding::IsInstalled()) << "the game plays through the audio service";
+    EXPECT_NE(engine::GameObject::Find("SettingsCanvas"), nullptr) << "the gear shows with the menu";
 }
 
 TEST_F(GameStartupTest, HeldPointerWinsTheFirstLevelThenPlaysOnToAGameOverAndAReplay) {
@@ -136,9 +145,18 @@ TEST_F(GameStartupTest, HeldPointerWinsTheFirstLevelThenPlaysOnToAGameOverAndARe
     EXPECT_EQ(Prefs::GetInt(GameController::LAST_LEVEL_PREFS_NAME), 1);
     EXPECT_EQ(Prefs::GetInt(GameController::CURRENT_SCORE_PREFS_NAME), firstRings);
     EXPECT_FALSE(Prefs::HasKey(GameController::BEST_SCORE_PREFS_NAME)) << "a win never saves the best";
+    int breaks = 0, wins = 0;
+    for (const auto& played : engine::AudioMixer::PlayLog()) {
+        breaks += played.clip == "platform break" ? 1 : 0;
+        wins += played.clip == "win" ? 1 : 0;
+    }
+    EXPECT_EQ(breaks, firstRings) << "every ring breaks with its sound";
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(engine::GameObject::Find("SettingsCanvas"), nullptr) << "the gear went with the menu";
 
     // Each win is tapped away; a ball held down the whole way meets an obstacle part sooner or later.
-    int wins = 1, savedScore = firstRings;
+    wins = 1;
+    int savedScore = firstRings;
     for (int level = 1; level < 10; ++level) {
         Tap(kMiddle);
         Frames(3);
