@@ -43,6 +43,8 @@ GameBot::Outcome GameBot::Step() {
         return won ? Outcome::Win : Outcome::GameOver;
     }
     answered_ = false;
+    // The game can let go of the ball itself (a money ring): the finger has to come down again.
+    if (down_ && !player->mouseDown) down_ = false;
 
     Kestrune::Platform* next = tower->NextPlatform();
     const bool danger = next && player->CheckPlatformGround(*next);

@@ -68,8 +68,9 @@ const std::shared_ptr<engine::Mesh>& WedgeMesh(int parts) {
 }
 
 // A ring of `parts` wedges; part k is turned k / parts of a turn about the axis and lies along its
-// local +Z. Its box covers the wedge where the ball's ground test can fall at every platform size
-// (0.945 to 1.305 with the default tuning).
+// local +Z, its pivot in the middle of the wedge (so a breaking ring's parts fly apart to both sides).
+// Its box covers the wedge where the ball's ground test can fall at every platform size (0.945 to
+// 1.305 with the default tuning).
 void BuildRing(engine::GameObject& root, int parts) {
     auto& platform = root.AddComponent<Kestrune::Platform>();
     platform.maxRadius = kBallRadius;
@@ -78,16 +79,22 @@ void BuildRing(engine::GameObject& root, int parts) {
     // little towards the axis and leaving a hair's gap outwards that the test sphere bridges.
     const float halfWidth = std::tan(wedge * 0.5f * engine::Mathf::Deg2Rad) * 1.0f;
     const float depth = kRingOuterRadius - kRingInnerRadius;
+    const float middle = kRingInnerRadius + depth * 0.5f;
     const auto& mesh = WedgeMesh(parts);
     const auto material = Shared(kPlatformMaterial);
     for (int k = 0; k < parts; ++k) {
         auto& part = engine::GameObject::Create("Part " + std::to_string(k), &root.transform());
-        part.transform().SetLocalEulerAngles(Vector3(0.0f, static_cast<float>(k) * wedge, 0.0f));
+        const float angle = static_cast<float>(k) * wedge;
+        const float radians = angle * engine::Mathf::Deg2Rad;
+        part.transform().SetLocalPosition(Vector3(std::sin(radians), 0.0f, std::cos(radians)) * middle);
+        part.transform().SetLocalEulerAngles(Vector3(0.0f, angle, 0.0f));
         part.SetTag(Kestrune::Platform::kPlatformTag);
         auto& box = part.AddComponent<engine::BoxCollider>();
-        box.SetCenter(Vector3(0.0f, 0.0f, kRingInnerRadius + depth * 0.5f));
         box.SetSize(Vector3(halfWidth * 2.0f, kRingThickness, depth));
-        Draw(part, mesh, material);
+        // The wedge mesh is built about the ring's axis.
+        auto& view = engine::GameObject::Create("Wedge", &part.transform());
+        view.transform().SetLocalPosition(Vector3(0.0f, 0.0f, -middle));
+        Draw(view, mesh, material);
         platform.platformParts.emplace_back(&part.transform());
     }
 }

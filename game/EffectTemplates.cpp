@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/EffectDisablers.h"
 
@@ -11,23 +12,26 @@ namespace Kestrune {
 namespace {
 
 void BuildHitParticle(engine::GameObject& root) {
+    // The hemisphere opens along +Z; turned so the splash rises from the ring top.
+    root.transform().SetLocalEulerAngles(engine::Vector3(-90.0f, 0.0f, 0.0f));
     engine::ParticleSystem& ps = root.AddComponent<engine::ParticleSystem>();
     ps.main.duration = 0.3f;
     ps.main.loop = false;
     ps.main.playOnAwake = false;
     ps.main.startLifetime = engine::MinMaxCurve(0.25f, 0.45f);
-    ps.main.startSpeed = engine::MinMaxCurve(0.6f, 1.6f);
-    ps.main.startSize = engine::MinMaxCurve(0.06f, 0.14f);
+    ps.main.startSpeed = engine::MinMaxCurve(0.8f, 1.8f);
+    ps.main.startSize = engine::MinMaxCurve(0.1f, 0.2f);
+    // The ball's own colour, splashed on the ring.
     ps.main.startColor =
-        engine::MinMaxGradient(engine::Color(1, 1, 1, 0.9f), engine::Color(1, 0.95f, 0.8f, 0.9f));
+        engine::MinMaxGradient(engine::Color(1, 0.3f, 0.5f, 0.95f), engine::Color(1, 0.6f, 0.7f, 0.95f));
     ps.main.gravityModifier = 0.6f;
     ps.main.maxParticles = 16;
     // Local space: the mark turns with the platform it is parented to.
     ps.main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
     ps.emission.rateOverTime = 0.0f;
-    ps.emission.bursts = {engine::ParticleSystem::Burst{0.0f, 10, 1, 0.01f}};
+    ps.emission.bursts = {engine::ParticleSystem::Burst{0.0f, 12, 1, 0.01f}};
     ps.shape.shapeType = engine::ParticleSystemShapeType::Hemisphere;
-    ps.shape.radius = 0.12f;
+    ps.shape.radius = 0.15f;
     ps.sizeOverLifetime.enabled = true;
     ps.colorOverLifetime.enabled = true;
     root.AddComponent<ParticleDisabler>();

@@ -140,15 +140,15 @@ TEST_F(GameScreenshotTest, MidGameShowsTheTowerTheBallTheBackgroundAndTheScore) 
 
     const Kestrune::Level& level = *scene.levelController->level;
     const Color bottom = level.levelColorPreset.cameraStartColor, top = level.levelColorPreset.cameraEndColor;
-    // Down both edges of the screen the background shows, apart from a flying piece of ring here
-    // and there.
+    // The lower corners show the background: the tower stands in the middle and the pieces of the
+    // broken rings fly up and out above the ball.
     int background = 0, samples = 0;
-    for (int y = 10; y < 960; y += 40)
-        for (int x : {4, 535}) {
+    for (int y = 4; y < 240; y += 16)
+        for (int x : {4, 20, 519, 535}) {
             ++samples;
             background += Within(picture.At(x, y), bottom, top, 0.03f) ? 1 : 0;
         }
-    EXPECT_GT(background, samples * 3 / 4) << background << " of " << samples << " edge pixels show the gradient";
+    EXPECT_GT(background, samples * 9 / 10) << background << " of " << samples << " pixels show the gradient";
 
     // The ball's centre, and a point on the ring top beside it.
     engine::Transform* model = scene.ball->Find("BallMesh");
