@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -53,7 +54,11 @@ void Draw(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh, std::s
     object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
-// One wedge mesh per ring kind, shared by every part of every ring of that kind.
+// Middle of the ring's band at unit size: the pivot of every part.
+constexpr float kRingMiddle = (kRingInnerRadius + kRingOuterRadius) * 0.5f;
+
+// One wedge mesh per ring kind, shared by every part of every ring of that kind, built about the
+// part's pivot in the middle of its band.
 const std::shared_ptr<engine::Mesh>& WedgeMesh(int parts) {
     static std::map<int, std::shared_ptr<engine::Mesh>> meshes;
     auto& mesh = meshes[parts];
@@ -62,6 +67,9 @@ const std::shared_ptr<engine::Mesh>& WedgeMesh(int parts) {
         const float sweep = std::max(1.0f, wedge - kRingPartGap);
         mesh = engine::Mesh::RingWedge(kRingMeshInnerRadius, kRingOuterRadius, kRingThickness, -sweep * 0.5f,
                                        sweep, std::max(4, 96 / parts));
+        std::vector<Vector3> vertices = mesh->vertices();
+        for (Vector3& vertex : vertices) vertex.z -= kRingMiddle;
+        mesh->SetVertices(std::move(vertices));
         mesh->SetName("RingWedge" + std::to_string(parts));
     }
     return mesh;
@@ -79,22 +87,18 @@ void BuildRing(engine::GameObject& root, int parts) {
     // little towards the axis and leaving a hair's gap outwards that the test sphere bridges.
     const float halfWidth = std::tan(wedge * 0.5f * engine::Mathf::Deg2Rad) * 1.0f;
     const float depth = kRingOuterRadius - kRingInnerRadius;
-    const float middle = kRingInnerRadius + depth * 0.5f;
     const auto& mesh = WedgeMesh(parts);
     const auto material = Shared(kPlatformMaterial);
     for (int k = 0; k < parts; ++k) {
         auto& part = engine::GameObject::Create("Part " + std::to_string(k), &root.transform());
         const float angle = static_cast<float>(k) * wedge;
         const float radians = angle * engine::Mathf::Deg2Rad;
-        part.transform().SetLocalPosition(Vector3(std::sin(radians), 0.0f, std::cos(radians)) * middle);
+        part.transform().SetLocalPosition(Vector3(std::sin(radians), 0.0f, std::cos(radians)) * kRingMiddle);
         part.transform().SetLocalEulerAngles(Vector3(0.0f, angle, 0.0f));
         part.SetTag(Kestrune::Platform::kPlatformTag);
         auto& box = part.AddComponent<engine::BoxCollider>();
         box.SetSize(Vector3(halfWidth * 2.0f, kRingThickness, depth));
-        // The wedge mesh is built about the ring's axis.
-        auto& view = engine::GameObject::Create("Wedge", &part.transform());
-        view.transform().SetLocalPosition(Vector3(0.0f, 0.0f, -middle));
-        Draw(view, mesh, material);
+        Draw(part, mesh, material);
         platform.platformParts.emplace_back(&part.transform());
     }
 }

@@ -1,6 +1,14 @@
 // The Game scene stepped headless during a long press: the ball breaks a ring every 0.06 s and each
-// break runs 24 fixed-step tweens for a second, the peak of the game's per-frame work. Compared with
-// the frame loop stepping an empty scene, and reported as a share of a 60 Hz frame.
+// break runs 24 fixed-step tweens for a second, the peak of the game's per-frame work, with the HUD,
+// particles, sounds and the draw lists' collection the window would make. Compared with the frame
+// loop stepping an empty scene, and reported as a share of a 60 Hz frame, with the heap allocations
+// per frame once the pools have grown.
+#define COUNTING_ALLOCATOR_DEFINE
+// The replaced new and delete are malloc and free; inlined into the benchmark registrations GCC
+// pairs the replaced new with the library's delete and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "bench/CountingAllocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +22,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/ui/CanvasDrawBridge.h"
 #include "tween/Tween.h"
 
 namespace {
@@ -57,8 +67,13 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
+// Argument 0: the frame loop's step. Argument 1: the step and what a window back end gathers each
+// frame before it draws (the camera passes and the UI draw list); it runs second, as the UI list, once
+// installed, is built in every later step.
 void BM_GameFrameLongPress(benchmark::State& state) {
+    const bool drawLists = state.range(0) != 0;
     Fresh();
+    if (drawLists) engine::CanvasDrawBridge::Install();
     Ringfall::RegisterGameTemplates();
     auto tuning = std::make_shared<Kestrune::ProjectData>();
     Ringfall::GameScene scene = Ringfall::BuildGameScene({TallTower(), tuning});
@@ -71,19 +86,29 @@ void BM_GameFrameLongPress(benchmark::State& state) {
         engine::Engine::StepFrames(90, kFrame);
     }
     engine::Debug::Capture quiet;
+    engine::RenderFrame frame;
+    if (drawLists) frame.Collect();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        engine::Engine::Step(kFrame);
-        if (!scene.playerController->isEnabled) state.SkipWithError("the press ended");
+    long allocations = 0;
+    {
+        bench::AllocationScope counted;
+        for (auto _ : state) {
+            engine::Engine::Step(kFrame);
+            if (drawLists) frame.Collect();
+            if (!scene.playerController->isEnabled) state.SkipWithError("the press ended");
+        }
+        allocations = counted.count();
     }
     Report(state, start);
+    state.counters["allocs_per_frame"] =
+        state.iterations() ? static_cast<double>(allocations) / static_cast<double>(state.iterations()) : 0.0;
     state.counters["fixed_tweens"] =
         static_cast<double>(Kestrune::Tween::TweensCount(Kestrune::TweenType::FixedStep));
     state.counters["pool"] = static_cast<double>(scene.levelController->platformPool->pooledObjects.size());
     Fresh();
 }
 // 5000 frames stay well inside the tower (one ring per 3.6 frames).
-BENCHMARK(BM_GameFrameLongPress)->Iterations(5000)->Repetitions(3);
+BENCHMARK(BM_GameFrameLongPress)->ArgName("draw_lists")->Arg(0)->Arg(1)->Iterations(5000)->Repetitions(3);
 
 }  // namespace
 
