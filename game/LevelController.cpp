@@ -117,7 +117,12 @@ void LevelController::DestructPlatform(Platform& platform) {
 void LevelController::UnloadLevel() {
     if (platformPool) {
         for (auto& pooled : platformPool->pooledObjects) {
-            if (engine::GameObject* object = pooled.get()) engine::Object::Destroy(object);
+            if (engine::GameObject* object = pooled.get()) {
+                // Gone from view at once: the destroy waits for the end of the frame, which is drawn
+                // with the next level already in place.
+                object->SetActive(false);
+                engine::Object::Destroy(object);
+            }
         }
     }
     platformsQueue.clear();
