@@ -5,10 +5,21 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
+#include "engine/render/Camera.h"
 
 namespace Kestrune {
+
+engine::Vector3 CoreExtensions::ToWorldPosition(engine::Vector3 v, float z) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Debug::LogError("ToWorldPosition: there is no main camera");
+        return v;
+    }
+    return camera->ScreenToWorldPoint(engine::Vector3(v.x, v.y, z));
+}
 
 using engine::Vector3;
 

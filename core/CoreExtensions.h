@@ -48,6 +48,10 @@ public:
     static Vector3 MultY(Vector3 v, float value) { return v.y *= value, v; }
     static Vector3 MultZ(Vector3 v, float value) { return v.z *= value, v; }
     static Vector2 AddFloat(Vector2 v, float floatValue) { return {v.x + floatValue, v.y + floatValue}; }
+    // The main camera's world point for the screen point (v.x, v.y) at depth z; v unchanged (with an
+    // error line) when there is no main camera.
+    static Vector3 ToWorldPosition(Vector3 v, float z);
+
     static Vector3 AddFloat(Vector3 v, float floatValue) {
         return {v.x + floatValue, v.y + floatValue, v.z + floatValue};
     }

@@ -10,6 +10,9 @@
 #include "core/TextureExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 using namespace Kestrune;
 using engine::Color;
@@ -172,6 +175,29 @@ TEST_F(CoreExtensionsTest, CameraCornersOfAnOrthographicView) {
     EXPECT_FLOAT_EQ(corners.Bottom(), -5.0f);
     EXPECT_FLOAT_EQ(corners.Height(), 10.0f);
     EXPECT_FLOAT_EQ(corners.Width(), 5.625f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreExtensionsCamera, ToWorldPositionUsesTheMainCamera) {
+    engine::Engine::Reset();
+    engine::Debug::Capture capture;
+    EXPECT_EQ(Kestrune::CoreExtensions::ToWorldPosition({10, 20, 99}, 5), engine::Vector3(10, 20, 99))
+        << "without a main camera the point comes back unchanged";
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+
+    auto& cameraObject = engine::GameObject::Create("Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    const engine::Vector3 screen(120, 340, 7);
+    const engine::Vector3 world = Kestrune::CoreExtensions::ToWorldPosition(screen, 7);
+    const engine::Vector3 back = camera.WorldToScreenPoint(world);
+    EXPECT_NEAR(back.x, 120, 1e-2);
+    EXPECT_NEAR(back.y, 340, 1e-2);
+    EXPECT_NEAR(back.z, 7, 1e-3) << "the depth is the z argument, not v.z";
+    engine::Engine::Reset();
 }
 
 }  // namespace
