@@ -10,15 +10,12 @@ namespace {
 // 13 * HALF_PI, rounded to single precision.
 constexpr float ELASTIC = 20.420353f;
 
-using Formula = float (*)(float);
+using Formula = Ease::EaseFunction::Formula;
 
 class FormulaFunction final : public Ease::EaseFunction {
 public:
-    explicit FormulaFunction(Formula formula) : formula_(formula) {}
-    float operator()(float p) const override { return formula_(p); }
-
-private:
-    Formula formula_;
+    explicit FormulaFunction(Formula formula) : EaseFunction(formula) {}
+    float operator()(float p) const override { return formula()(p); }
 };
 
 float BackShape(float f) {

@@ -181,11 +181,13 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
 
     // The count is read at every step, so cases started by a callback run in this same pass. Slots are
     // indexed afresh each time: a callback may grow the array. A case stays in its slot until the end
-    // of the pass, so the raw pointer below stays valid through its own callbacks.
+    // of the pass, so the raw pointer below stays valid through its own callbacks. The time scale is
+    // read once: the deltas of the pass are fixed before it starts, and so is whether time stands.
+    const bool timeStands = engine::Time::timeScale() == 0.0f;
     for (int i = 0; i < holder.tweensCount; ++i) {
         TweenCase* tween = holder.tweens[i].get();
         if (!tween) continue;
-        if (!tween->Validate()) {
+        if (tween->needsValidation_ && !tween->Validate()) {
             tween->Kill();
             continue;
         }
@@ -193,11 +195,16 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
 
         float delta = unscaledDelta;
         if (!tween->isUnscaled) {
-            if (engine::Time::timeScale() == 0.0f) continue;
+            if (timeStands) continue;
             delta = scaledDelta;
         }
         tween->NextState(delta);
-        tween->Invoke(delta);
+        // Float feeds are most of the cases: stepped without the virtual call.
+        if (tween->isFloatFeed_) {
+            static_cast<TweenCaseFloat*>(tween)->TweenCaseFloat::Invoke(delta);
+        } else {
+            tween->Invoke(delta);
+        }
         // A case killed from inside its own step ends there: no end value, no callbacks.
         if (tween->isKilling || !tween->isCompleted) continue;
         tween->RunCompletion();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "tween/AnimationCurve.h"
 #include "tween/Ease.h"
@@ -55,9 +56,21 @@ public:
     std::shared_ptr<TweenCase> Kill();
     std::shared_ptr<TweenCase> Complete();
 
-    float Interpolate(float p) const { return (*easeFunction)(p); }
+    float Interpolate(float p) const {
+        // Built-in curves are called through their formula: one indirect call instead of two.
+        const Ease::EaseFunction* function = easeFunction;
+        if (const Ease::EaseFunction::Formula formula = function->formula()) return formula(p);
+        return (*function)(p);
+    }
     // The scheduler's advance; a duration of 0 or less completes at once.
-    void NextState(float deltaTime);
+    void NextState(float deltaTime) {
+        if (delay > 0.0f) {
+            state = engine::Mathf::Clamp01(state + deltaTime / delay);
+        } else {
+            state = 1.0f;
+        }
+        if (state >= 1.0f) isCompleted = true;
+    }
 
     bool isStarted() const { return started_; }
 
@@ -65,8 +78,16 @@ public:
     // from inside any of them stops the rest.
     void RunCompletion();
 
+protected:
+    // Cleared by cases whose Validate always holds, so the pass skips the call.
+    bool needsValidation_ = true;
+
 private:
+    friend class Tween;
+    friend class TweenCaseFloat;
     class CurveFunction;
+    // Set by TweenCaseFloat alone: the pass steps it inline instead of through Invoke.
+    bool isFloatFeed_ = false;
     std::unique_ptr<Ease::EaseFunction> customEase_;
     bool started_ = false;
 };
