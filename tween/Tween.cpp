@@ -97,17 +97,30 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, TweenType tweenTyp
     if (!tween) return;
     TweensHolder* holder = FindHolder(tweenType);
     if (!holder) return;
-    if (holder->tweensCount >= static_cast<int>(holder->tweens.size())) {
-        holder->tweens.resize(holder->tweens.size() + GROWTH);
-        engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ",
-                                  holder->tweens.size(), " slots");
+    const bool inPass = holder->passWrite >= 0;
+    // Holes are left for the next pass to close on its way, unless nothing is held at all or the
+    // array is full up to its end; so the array grows only when the held cases fill it.
+    if (holder->requiresActiveReorganization && !inPass && holder->tweensCount == 0) Reorganize(*holder);
+    if (holder->maxActiveLookupID + 1 >= static_cast<int>(holder->tweens.size())) {
+        if (holder->requiresActiveReorganization) {
+            if (inPass) {
+                CompactUnvisited(*holder);
+            } else {
+                Reorganize(*holder);
+            }
+        }
+        if (holder->maxActiveLookupID + 1 >= static_cast<int>(holder->tweens.size())) {
+            holder->tweens.resize(holder->tweens.size() + GROWTH);
+            engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ",
+                                      holder->tweens.size(), " slots");
+        }
     }
-    if (holder->requiresActiveReorganization) Reorganize(*holder);
 
+    const int slot = holder->maxActiveLookupID + 1;
     tween->isActive = true;
-    tween->activeId = holder->tweensCount;
-    holder->maxActiveLookupID = holder->tweensCount;
-    holder->tweens[holder->tweensCount] = tween;
+    tween->activeId = slot;
+    holder->maxActiveLookupID = slot;
+    holder->tweens[slot] = tween;
     holder->tweensCount += 1;
     holder->hasActiveTweens = true;
 
@@ -163,6 +176,25 @@ void Tween::Reorganize(TweensHolder& holder) {
     holder.requiresActiveReorganization = false;
 }
 
+void Tween::CompactUnvisited(TweensHolder& holder) {
+    // Inside a pass: packs the cases not yet visited down to the write cursor, so the pass goes on
+    // from there with no hole left anywhere.
+    int write = holder.passWrite;
+    for (int read = holder.passNext; read <= holder.maxActiveLookupID; ++read) {
+        auto& slot = holder.tweens[read];
+        if (!slot) continue;
+        if (read != write) {
+            slot->activeId = write;
+            holder.tweens[write] = std::move(slot);
+        }
+        ++write;
+    }
+    holder.passNext = holder.passWrite;
+    holder.maxActiveLookupID = write - 1;
+    holder.reorganizeFromID = -1;
+    holder.requiresActiveReorganization = false;
+}
+
 void Tween::ReorganizeUpdateActiveTweens() {
     Reorganize(Holder(TweenType::PerFrame));
 }
@@ -173,42 +205,72 @@ void Tween::ReorganizeLateActiveTweens() {
     Reorganize(Holder(TweenType::LateFrame));
 }
 
+// Inlined into both loops of the pass: a call per case costs more than the step of a float feed.
+[[gnu::always_inline]] inline void Tween::StepCase(TweenCase& tween, float scaledDelta, float unscaledDelta,
+                                                   bool timeStands) {
+    if (tween.needsValidation_ && !tween.Validate()) {
+        tween.Kill();
+        return;
+    }
+    if (!tween.isActive || tween.isPaused) return;
+
+    float delta = unscaledDelta;
+    if (!tween.isUnscaled) {
+        if (timeStands) return;
+        delta = scaledDelta;
+    }
+    tween.NextState(delta);
+    // Float feeds are most of the cases: stepped without the virtual call.
+    if (tween.isFloatFeed_) [[likely]] {
+        static_cast<TweenCaseFloat&>(tween).TweenCaseFloat::Invoke(delta);
+    } else {
+        tween.Invoke(delta);
+    }
+    // A case killed from inside its own step ends there: no end value, no callbacks.
+    if (tween.isKilling || !tween.isCompleted) return;
+    tween.RunCompletion();
+    tween.Kill();
+}
+
 void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta) {
     TweensHolder& holder = *FindHolder(tweenType);
     holder.framesCount += 1;
     if (!holder.hasActiveTweens) return;
-    if (holder.requiresActiveReorganization) Reorganize(holder);
 
-    // The count is read at every step, so cases started by a callback run in this same pass. Slots are
-    // indexed afresh each time: a callback may grow the array. A case stays in its slot until the end
-    // of the pass, so the raw pointer below stays valid through its own callbacks. The time scale is
-    // read once: the deltas of the pass are fixed before it starts, and so is whether time stands.
+    // Every held slot up to the last is visited, cases started by a callback included, so they run in
+    // this same pass. Slots are indexed afresh each time: a callback may grow the array or start cases.
+    // A case stays held until the end of the pass, so the pointer stays valid through its callbacks.
+    // The time scale is read once: the deltas of the pass are fixed before it starts, and so is whether
+    // time stands.
     const bool timeStands = engine::Time::timeScale() == 0.0f;
-    for (int i = 0; i < holder.tweensCount; ++i) {
-        TweenCase* tween = holder.tweens[i].get();
-        if (!tween) continue;
-        if (tween->needsValidation_ && !tween->Validate()) {
-            tween->Kill();
-            continue;
+    if (!holder.requiresActiveReorganization) {
+        for (int i = 0; i <= holder.maxActiveLookupID; ++i) {
+            if (TweenCase* tween = holder.tweens[i].get())
+                StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
         }
-        if (!tween->isActive || tween->isPaused) continue;
-
-        float delta = unscaledDelta;
-        if (!tween->isUnscaled) {
-            if (timeStands) continue;
-            delta = scaledDelta;
+    } else {
+        // Kills of the last pass left holes: the cases are packed down over them on the way, in their
+        // order. The cursors live in the holder, where a callback that starts a case can see them.
+        holder.passNext = 0;
+        holder.passWrite = 0;
+        while (holder.passNext <= holder.maxActiveLookupID) {
+            const int read = holder.passNext++;
+            TweenCase* tween = holder.tweens[read].get();
+            if (!tween) continue;
+            const int write = holder.passWrite++;
+            if (write != read) {
+                tween->activeId = write;
+                holder.tweens[write] = std::move(holder.tweens[read]);
+            }
+            StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
         }
-        tween->NextState(delta);
-        // Float feeds are most of the cases: stepped without the virtual call.
-        if (tween->isFloatFeed_) {
-            static_cast<TweenCaseFloat*>(tween)->TweenCaseFloat::Invoke(delta);
-        } else {
-            tween->Invoke(delta);
-        }
-        // A case killed from inside its own step ends there: no end value, no callbacks.
-        if (tween->isKilling || !tween->isCompleted) continue;
-        tween->RunCompletion();
-        tween->Kill();
+        // A reset from inside a callback leaves nothing to finish.
+        if (holder.passWrite < 0) return;
+        holder.maxActiveLookupID = holder.passWrite - 1;
+        holder.reorganizeFromID = -1;
+        holder.requiresActiveReorganization = false;
+        holder.passWrite = -1;
+        holder.passNext = 0;
     }
 
     auto& killing = holder.killingTweens;
@@ -219,8 +281,9 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
 void Tween::ForEachHeld(TweenType tweenType, void (*action)(TweenCase&)) {
     TweensHolder* holder = FindHolder(tweenType);
     if (!holder) return;
-    if (holder->requiresActiveReorganization) Reorganize(*holder);
-    for (int i = 0; i < holder->tweensCount; ++i) {
+    // Inside a pass the holes stay for the pass to close; the cursors must not move under it.
+    if (holder->requiresActiveReorganization && holder->passWrite < 0) Reorganize(*holder);
+    for (int i = 0; i <= holder->maxActiveLookupID; ++i) {
         if (TweenCase* tween = holder->tweens[i].get()) action(*tween);
     }
 }

@@ -84,12 +84,13 @@ public:
     }
     // The scheduler's advance; a duration of 0 or less completes at once.
     void NextState(float deltaTime) {
-        if (delay > 0.0f) {
+        if (delay > 0.0f) [[likely]] {
             state = engine::Mathf::Clamp01(state + deltaTime / delay);
         } else {
             state = 1.0f;
         }
-        if (state >= 1.0f) isCompleted = true;
+        if (state >= 1.0f) [[unlikely]]
+            isCompleted = true;
     }
 
     bool isStarted() const { return started_; }
