@@ -12,6 +12,10 @@ namespace {
 
 constexpr int GROWTH = 50;
 constexpr float FOREVER = std::numeric_limits<float>::max();
+// How many slots ahead the pass fetches a case's fields: enough to cover a miss to memory. Fewer cases
+// than PREFETCH_FROM fit in the core's own caches, where fetching ahead only costs.
+constexpr int PREFETCH_AHEAD = 8;
+constexpr int PREFETCH_FROM = 4096;
 
 }  // namespace
 
@@ -205,6 +209,20 @@ void Tween::ReorganizeLateActiveTweens() {
     Reorganize(Holder(TweenType::LateFrame));
 }
 
+// The pass reads a case's fields from activeId on (two cache lines at most). Cases made and freed at
+// different times lie all over the heap, so these are fetched a few slots ahead of their step.
+namespace {
+[[gnu::always_inline]] inline void PrefetchCase(const std::vector<std::shared_ptr<TweenCase>>& tweens,
+                                                int slot, int last) {
+    if (slot > last) return;
+    if (const TweenCase* tween = tweens[static_cast<std::size_t>(slot)].get()) {
+        const char* fields = reinterpret_cast<const char*>(&tween->activeId);
+        __builtin_prefetch(fields);
+        __builtin_prefetch(fields + 64);
+    }
+}
+}  // namespace
+
 // Inlined into both loops of the pass: a call per case costs more than the step of a float feed.
 [[gnu::always_inline]] inline void Tween::StepCase(TweenCase& tween, float scaledDelta, float unscaledDelta,
                                                    bool timeStands) {
@@ -243,8 +261,10 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
     // The time scale is read once: the deltas of the pass are fixed before it starts, and so is whether
     // time stands.
     const bool timeStands = engine::Time::timeScale() == 0.0f;
+    const bool prefetch = holder.maxActiveLookupID >= PREFETCH_FROM;
     if (!holder.requiresActiveReorganization) {
         for (int i = 0; i <= holder.maxActiveLookupID; ++i) {
+            if (prefetch) PrefetchCase(holder.tweens, i + PREFETCH_AHEAD, holder.maxActiveLookupID);
             if (TweenCase* tween = holder.tweens[i].get())
                 StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
         }
@@ -255,6 +275,7 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
         holder.passWrite = 0;
         while (holder.passNext <= holder.maxActiveLookupID) {
             const int read = holder.passNext++;
+            if (prefetch) PrefetchCase(holder.tweens, read + PREFETCH_AHEAD, holder.maxActiveLookupID);
             TweenCase* tween = holder.tweens[read].get();
             if (!tween) continue;
             const int write = holder.passWrite++;
