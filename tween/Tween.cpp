@@ -334,6 +334,18 @@ void Tween::RemoveAll() {
     Remove(TweenType::LateFrame);
 }
 
+std::shared_ptr<TweenCase> Tween::StartMade(std::shared_ptr<TweenCase> tween, float time, bool unscaledTime,
+                                            TweenType tweenType) {
+    // What SetTime, SetUnscaledMode, SetType and StartTween do to a case just made, without the handle
+    // each of them copies; the one copy left is the scheduler's own.
+    tween->delay = time;
+    tween->isUnscaled = unscaledTime;
+    tween->tweenType = tweenType;
+    tween->started_ = true;
+    AddTween(tween, tweenType);
+    return tween;
+}
+
 std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, TweenCallback callback, bool unscaledTime,
                                               TweenType tweenType) {
     if (delay <= 0.0f) {
@@ -341,11 +353,8 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, TweenCallback callbac
         return nullptr;
     }
     auto tween = std::make_shared<TweenCaseDefault>();
-    tween->SetTime(delay);
-    tween->SetUnscaledMode(unscaledTime);
-    tween->OnComplete(std::move(callback));
-    tween->SetType(tweenType);
-    return tween->StartTween();
+    if (callback) tween->onCompleteCallback.push_back(std::move(callback));
+    return StartMade(std::move(tween), delay, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOffset, bool unscaledTime,
@@ -363,39 +372,31 @@ std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOf
             break;
     }
     if (!tween) return nullptr;
-    tween->SetTime(FOREVER);
-    tween->SetUnscaledMode(unscaledTime);
-    tween->SetType(updateMethod);
+    tween->delay = FOREVER;
+    tween->isUnscaled = unscaledTime;
+    tween->tweenType = updateMethod;
+    // Its own start records the frame to wait for.
     return tween->StartTween();
 }
 
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
                                           TweenFloatCallback callback, bool unscaledTime,
                                           TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback));
-    tween->SetTime(time);
-    tween->SetType(tweenType);
-    tween->SetUnscaledMode(unscaledTime);
-    return tween->StartTween();
+    return StartMade(std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time,
+                     unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::DoColor(const engine::Color& startValue, const engine::Color& resultValue,
                                           float time, TweenColorCallback callback, bool unscaledTime,
                                           TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback));
-    tween->SetTime(time);
-    tween->SetType(tweenType);
-    tween->SetUnscaledMode(unscaledTime);
-    return tween->StartTween();
+    return StartMade(std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback)), time,
+                     unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
                                                      TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseCondition>(std::move(callback));
-    tween->SetTime(FOREVER);
-    tween->SetType(tweenType);
-    tween->SetUnscaledMode(unscaledTime);
-    return tween->StartTween();
+    return StartMade(std::make_shared<TweenCaseCondition>(std::move(callback)), FOREVER, unscaledTime,
+                     tweenType);
 }
 
 std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {

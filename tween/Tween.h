@@ -116,6 +116,8 @@ private:
     static const char* ArrayName(TweenType tweenType);
 
     static void RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta);
+    static std::shared_ptr<TweenCase> StartMade(std::shared_ptr<TweenCase> tween, float time,
+                                                bool unscaledTime, TweenType tweenType);
     static void StepCase(TweenCase& tween, float scaledDelta, float unscaledDelta, bool timeStands);
     static void RemoveActiveTween(TweenCase& tween);
     static void ReorganizeUpdateActiveTweens();
