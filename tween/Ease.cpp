@@ -10,15 +10,12 @@ namespace {
 // 13 * HALF_PI, rounded to single precision.
 constexpr float ELASTIC = 20.420353f;
 
-using Formula = float (*)(float);
+using Formula = Ease::EaseFunction::Formula;
 
 class FormulaFunction final : public Ease::EaseFunction {
 public:
-    explicit FormulaFunction(Formula formula) : formula_(formula) {}
-    float operator()(float p) const override { return formula_(p); }
-
-private:
-    Formula formula_;
+    explicit FormulaFunction(Formula formula) : EaseFunction(formula) {}
+    float operator()(float p) const override { return formula()(p); }
 };
 
 float BackShape(float f) {
@@ -135,12 +132,9 @@ float Ease::Interpolate(float p, Type ease) {
 }
 
 const Ease::EaseFunction* Ease::GetFunction(Type ease) {
-    // Slot 31 holds the identity for every type outside the table.
-    static std::array<std::unique_ptr<EaseFunction>, 32> cache;
-    const int raw = static_cast<int>(ease);
-    const bool known = raw >= 0 && raw <= 30;
-    const int slot = known ? raw : 31;
-    if (!cache[slot]) {
+    // Slot 31 holds the identity for every type outside the table. Built at once on first use, so a
+    // look-up (one per case made) is a single guarded read.
+    static const std::array<std::unique_ptr<EaseFunction>, 32> cache = [] {
         // Each entry calls Interpolate with a constant type, which folds to that curve's formula alone.
         static constexpr std::array<Formula, 32> formulas = {
             [](float p) { return Interpolate(p, Type::Linear); },
@@ -176,9 +170,13 @@ const Ease::EaseFunction* Ease::GetFunction(Type ease) {
             [](float p) { return BounceEaseInOut(p); },
             [](float p) { return p; },
         };
-        cache[slot] = std::make_unique<FormulaFunction>(formulas[slot]);
-    }
-    return cache[slot].get();
+        std::array<std::unique_ptr<EaseFunction>, 32> functions;
+        for (std::size_t slot = 0; slot < functions.size(); ++slot)
+            functions[slot] = std::make_unique<FormulaFunction>(formulas[slot]);
+        return functions;
+    }();
+    const int raw = static_cast<int>(ease);
+    return cache[raw >= 0 && raw <= 30 ? raw : 31].get();
 }
 
 }  // namespace Kestrune

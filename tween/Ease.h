@@ -46,8 +46,18 @@ public:
     // A curve as an object a case keeps and calls every step.
     class EaseFunction {
     public:
+        using Formula = float (*)(float);
+        EaseFunction() = default;
         virtual ~EaseFunction() = default;
         virtual float operator()(float p) const = 0;
+        // The plain formula behind a built-in curve, so hot loops call it directly; null otherwise.
+        Formula formula() const { return formula_; }
+
+    protected:
+        explicit EaseFunction(Formula formula) : formula_(formula) {}
+
+    private:
+        Formula formula_ = nullptr;
     };
 
     // A type outside 0..30 returns p unchanged.

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int GROWTH = 50;
 constexpr float FOREVER = std::numeric_limits<float>::max();
+// How many slots ahead the pass fetches a case's fields: enough to cover a miss to memory. Fewer cases
+// than PREFETCH_FROM fit in the core's own caches, where fetching ahead only costs.
+constexpr int PREFETCH_AHEAD = 8;
+constexpr int PREFETCH_FROM = 4096;
 
 }  // namespace
 
@@ -97,17 +101,30 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, TweenType tweenTyp
     if (!tween) return;
     TweensHolder* holder = FindHolder(tweenType);
     if (!holder) return;
-    if (holder->tweensCount >= static_cast<int>(holder->tweens.size())) {
-        holder->tweens.resize(holder->tweens.size() + GROWTH);
-        engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ",
-                                  holder->tweens.size(), " slots");
+    const bool inPass = holder->passWrite >= 0;
+    // Holes are left for the next pass to close on its way, unless nothing is held at all or the
+    // array is full up to its end; so the array grows only when the held cases fill it.
+    if (holder->requiresActiveReorganization && !inPass && holder->tweensCount == 0) Reorganize(*holder);
+    if (holder->maxActiveLookupID + 1 >= static_cast<int>(holder->tweens.size())) {
+        if (holder->requiresActiveReorganization) {
+            if (inPass) {
+                CompactUnvisited(*holder);
+            } else {
+                Reorganize(*holder);
+            }
+        }
+        if (holder->maxActiveLookupID + 1 >= static_cast<int>(holder->tweens.size())) {
+            holder->tweens.resize(holder->tweens.size() + GROWTH);
+            engine::Debug::LogWarning("Tween: ", ArrayName(tweenType), " is full; it grows to ",
+                                      holder->tweens.size(), " slots");
+        }
     }
-    if (holder->requiresActiveReorganization) Reorganize(*holder);
 
+    const int slot = holder->maxActiveLookupID + 1;
     tween->isActive = true;
-    tween->activeId = holder->tweensCount;
-    holder->maxActiveLookupID = holder->tweensCount;
-    holder->tweens[holder->tweensCount] = tween;
+    tween->activeId = slot;
+    holder->maxActiveLookupID = slot;
+    holder->tweens[slot] = tween;
     holder->tweensCount += 1;
     holder->hasActiveTweens = true;
 
@@ -163,6 +180,25 @@ void Tween::Reorganize(TweensHolder& holder) {
     holder.requiresActiveReorganization = false;
 }
 
+void Tween::CompactUnvisited(TweensHolder& holder) {
+    // Inside a pass: packs the cases not yet visited down to the write cursor, so the pass goes on
+    // from there with no hole left anywhere.
+    int write = holder.passWrite;
+    for (int read = holder.passNext; read <= holder.maxActiveLookupID; ++read) {
+        auto& slot = holder.tweens[read];
+        if (!slot) continue;
+        if (read != write) {
+            slot->activeId = write;
+            holder.tweens[write] = std::move(slot);
+        }
+        ++write;
+    }
+    holder.passNext = holder.passWrite;
+    holder.maxActiveLookupID = write - 1;
+    holder.reorganizeFromID = -1;
+    holder.requiresActiveReorganization = false;
+}
+
 void Tween::ReorganizeUpdateActiveTweens() {
     Reorganize(Holder(TweenType::PerFrame));
 }
@@ -173,35 +209,89 @@ void Tween::ReorganizeLateActiveTweens() {
     Reorganize(Holder(TweenType::LateFrame));
 }
 
+// The pass reads a case's fields from activeId on (two cache lines at most). Cases made and freed at
+// different times lie all over the heap, so these are fetched a few slots ahead of their step.
+namespace {
+[[gnu::always_inline]] inline void PrefetchCase(const std::vector<std::shared_ptr<TweenCase>>& tweens,
+                                                int slot, int last) {
+    if (slot > last) return;
+    if (const TweenCase* tween = tweens[static_cast<std::size_t>(slot)].get()) {
+        const char* fields = reinterpret_cast<const char*>(&tween->activeId);
+        __builtin_prefetch(fields);
+        __builtin_prefetch(fields + 64);
+    }
+}
+}  // namespace
+
+// Inlined into both loops of the pass: a call per case costs more than the step of a float feed.
+[[gnu::always_inline]] inline void Tween::StepCase(TweenCase& tween, float scaledDelta, float unscaledDelta,
+                                                   bool timeStands) {
+    if (tween.needsValidation_ && !tween.Validate()) {
+        tween.Kill();
+        return;
+    }
+    if (!tween.isActive || tween.isPaused) return;
+
+    float delta = unscaledDelta;
+    if (!tween.isUnscaled) {
+        if (timeStands) return;
+        delta = scaledDelta;
+    }
+    tween.NextState(delta);
+    // Float feeds are most of the cases: stepped without the virtual call.
+    if (tween.isFloatFeed_) [[likely]] {
+        static_cast<TweenCaseFloat&>(tween).TweenCaseFloat::Invoke(delta);
+    } else {
+        tween.Invoke(delta);
+    }
+    // A case killed from inside its own step ends there: no end value, no callbacks.
+    if (tween.isKilling || !tween.isCompleted) return;
+    tween.RunCompletion();
+    tween.Kill();
+}
+
 void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta) {
     TweensHolder& holder = *FindHolder(tweenType);
     holder.framesCount += 1;
     if (!holder.hasActiveTweens) return;
-    if (holder.requiresActiveReorganization) Reorganize(holder);
 
-    // The count is read at every step, so cases started by a callback run in this same pass. Slots are
-    // indexed afresh each time: a callback may grow the array. A case stays in its slot until the end
-    // of the pass, so the raw pointer below stays valid through its own callbacks.
-    for (int i = 0; i < holder.tweensCount; ++i) {
-        TweenCase* tween = holder.tweens[i].get();
-        if (!tween) continue;
-        if (!tween->Validate()) {
-            tween->Kill();
-            continue;
+    // Every held slot up to the last is visited, cases started by a callback included, so they run in
+    // this same pass. Slots are indexed afresh each time: a callback may grow the array or start cases.
+    // A case stays held until the end of the pass, so the pointer stays valid through its callbacks.
+    // The time scale is read once: the deltas of the pass are fixed before it starts, and so is whether
+    // time stands.
+    const bool timeStands = engine::Time::timeScale() == 0.0f;
+    const bool prefetch = holder.maxActiveLookupID >= PREFETCH_FROM;
+    if (!holder.requiresActiveReorganization) {
+        for (int i = 0; i <= holder.maxActiveLookupID; ++i) {
+            if (prefetch) PrefetchCase(holder.tweens, i + PREFETCH_AHEAD, holder.maxActiveLookupID);
+            if (TweenCase* tween = holder.tweens[i].get())
+                StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
         }
-        if (!tween->isActive || tween->isPaused) continue;
-
-        float delta = unscaledDelta;
-        if (!tween->isUnscaled) {
-            if (engine::Time::timeScale() == 0.0f) continue;
-            delta = scaledDelta;
+    } else {
+        // Kills of the last pass left holes: the cases are packed down over them on the way, in their
+        // order. The cursors live in the holder, where a callback that starts a case can see them.
+        holder.passNext = 0;
+        holder.passWrite = 0;
+        while (holder.passNext <= holder.maxActiveLookupID) {
+            const int read = holder.passNext++;
+            if (prefetch) PrefetchCase(holder.tweens, read + PREFETCH_AHEAD, holder.maxActiveLookupID);
+            TweenCase* tween = holder.tweens[read].get();
+            if (!tween) continue;
+            const int write = holder.passWrite++;
+            if (write != read) {
+                tween->activeId = write;
+                holder.tweens[write] = std::move(holder.tweens[read]);
+            }
+            StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
         }
-        tween->NextState(delta);
-        tween->Invoke(delta);
-        // A case killed from inside its own step ends there: no end value, no callbacks.
-        if (tween->isKilling || !tween->isCompleted) continue;
-        tween->RunCompletion();
-        tween->Kill();
+        // A reset from inside a callback leaves nothing to finish.
+        if (holder.passWrite < 0) return;
+        holder.maxActiveLookupID = holder.passWrite - 1;
+        holder.reorganizeFromID = -1;
+        holder.requiresActiveReorganization = false;
+        holder.passWrite = -1;
+        holder.passNext = 0;
     }
 
     auto& killing = holder.killingTweens;
@@ -212,8 +302,9 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
 void Tween::ForEachHeld(TweenType tweenType, void (*action)(TweenCase&)) {
     TweensHolder* holder = FindHolder(tweenType);
     if (!holder) return;
-    if (holder->requiresActiveReorganization) Reorganize(*holder);
-    for (int i = 0; i < holder->tweensCount; ++i) {
+    // Inside a pass the holes stay for the pass to close; the cursors must not move under it.
+    if (holder->requiresActiveReorganization && holder->passWrite < 0) Reorganize(*holder);
+    for (int i = 0; i <= holder->maxActiveLookupID; ++i) {
         if (TweenCase* tween = holder->tweens[i].get()) action(*tween);
     }
 }
@@ -243,6 +334,18 @@ void Tween::RemoveAll() {
     Remove(TweenType::LateFrame);
 }
 
+std::shared_ptr<TweenCase> Tween::StartMade(std::shared_ptr<TweenCase> tween, float time, bool unscaledTime,
+                                            TweenType tweenType) {
+    // What SetTime, SetUnscaledMode, SetType and StartTween do to a case just made, without the handle
+    // each of them copies; the one copy left is the scheduler's own.
+    tween->delay = time;
+    tween->isUnscaled = unscaledTime;
+    tween->tweenType = tweenType;
+    tween->started_ = true;
+    AddTween(tween, tweenType);
+    return tween;
+}
+
 std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, TweenCallback callback, bool unscaledTime,
                                               TweenType tweenType) {
     if (delay <= 0.0f) {
@@ -250,11 +353,8 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, TweenCallback callbac
         return nullptr;
     }
     auto tween = std::make_shared<TweenCaseDefault>();
-    tween->SetTime(delay);
-    tween->SetUnscaledMode(unscaledTime);
-    tween->OnComplete(std::move(callback));
-    tween->SetType(tweenType);
-    return tween->StartTween();
+    if (callback) tween->onCompleteCallback.push_back(std::move(callback));
+    return StartMade(std::move(tween), delay, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOffset, bool unscaledTime,
@@ -272,39 +372,31 @@ std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOf
             break;
     }
     if (!tween) return nullptr;
-    tween->SetTime(FOREVER);
-    tween->SetUnscaledMode(unscaledTime);
-    tween->SetType(updateMethod);
+    tween->delay = FOREVER;
+    tween->isUnscaled = unscaledTime;
+    tween->tweenType = updateMethod;
+    // Its own start records the frame to wait for.
     return tween->StartTween();
 }
 
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
                                           TweenFloatCallback callback, bool unscaledTime,
                                           TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback));
-    tween->SetTime(time);
-    tween->SetType(tweenType);
-    tween->SetUnscaledMode(unscaledTime);
-    return tween->StartTween();
+    return StartMade(std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time,
+                     unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::DoColor(const engine::Color& startValue, const engine::Color& resultValue,
                                           float time, TweenColorCallback callback, bool unscaledTime,
                                           TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback));
-    tween->SetTime(time);
-    tween->SetType(tweenType);
-    tween->SetUnscaledMode(unscaledTime);
-    return tween->StartTween();
+    return StartMade(std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback)), time,
+                     unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
                                                      TweenType tweenType) {
-    auto tween = std::make_shared<TweenCaseCondition>(std::move(callback));
-    tween->SetTime(FOREVER);
-    tween->SetType(tweenType);
-    tween->SetUnscaledMode(unscaledTime);
-    return tween->StartTween();
+    return StartMade(std::make_shared<TweenCaseCondition>(std::move(callback)), FOREVER, unscaledTime,
+                     tweenType);
 }
 
 std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {

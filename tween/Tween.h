@@ -104,6 +104,10 @@ private:
         int maxActiveLookupID = -1;
         std::vector<std::shared_ptr<TweenCase>> killingTweens;
         int framesCount = 0;
+        // The pass closes holes as it goes: the next slot it visits, and where the next held case goes
+        // (-1 outside a pass). Cases below the write cursor are visited and packed in their old order.
+        int passNext = 0;
+        int passWrite = -1;
     };
 
     static engine::Ref<Tween>& instanceRef();
@@ -112,11 +116,15 @@ private:
     static const char* ArrayName(TweenType tweenType);
 
     static void RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta);
+    static std::shared_ptr<TweenCase> StartMade(std::shared_ptr<TweenCase> tween, float time,
+                                                bool unscaledTime, TweenType tweenType);
+    static void StepCase(TweenCase& tween, float scaledDelta, float unscaledDelta, bool timeStands);
     static void RemoveActiveTween(TweenCase& tween);
     static void ReorganizeUpdateActiveTweens();
     static void ReorganizeFixedActiveTweens();
     static void ReorganizeLateActiveTweens();
     static void Reorganize(TweensHolder& holder);
+    static void CompactUnvisited(TweensHolder& holder);
     static void ForEachHeld(TweenType tweenType, void (*action)(TweenCase&));
 
     static inline std::shared_ptr<TweenCaseCollection> activeTweenCaseCollection;

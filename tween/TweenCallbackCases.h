@@ -17,6 +17,7 @@ using TweenConditionCallback = std::function<void(TweenCaseCondition& tweenCase)
 // Does nothing each step: a delayed call is its completion callback.
 class TweenCaseDefault final : public TweenCase {
 public:
+    TweenCaseDefault() { needsValidation_ = false; }
     bool Validate() override { return true; }
     void Invoke(float) override {}
     void DefaultComplete() override {}
@@ -25,7 +26,9 @@ public:
 // Asks its callback each step; the callback completes the case when its condition holds.
 class TweenCaseCondition final : public TweenCase {
 public:
-    explicit TweenCaseCondition(TweenConditionCallback callback_) : callback(std::move(callback_)) {}
+    explicit TweenCaseCondition(TweenConditionCallback callback_) : callback(std::move(callback_)) {
+        needsValidation_ = false;
+    }
     TweenConditionCallback callback;
     bool Validate() override { return true; }
     void Invoke(float) override {
@@ -37,7 +40,10 @@ public:
 class TweenCaseFloat final : public TweenCase {
 public:
     TweenCaseFloat(float startValue_, float resultValue_, TweenFloatCallback callback_)
-        : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {}
+        : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
+        needsValidation_ = false;
+        isFloatFeed_ = true;
+    }
     float startValue;
     float resultValue;
     TweenFloatCallback callback;
@@ -54,7 +60,9 @@ class TweenCaseColor final : public TweenCase {
 public:
     TweenCaseColor(const engine::Color& startValue_, const engine::Color& resultValue_,
                    TweenColorCallback callback_)
-        : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {}
+        : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
+        needsValidation_ = false;
+    }
     engine::Color startValue;
     engine::Color resultValue;
     TweenColorCallback callback;
@@ -73,7 +81,9 @@ class TweenCaseAction final : public TweenCase {
 public:
     using Action = std::function<void(const T& start, const T& result, float progress)>;
     TweenCaseAction(Action action_, const T& startValue_, const T& resultValue_)
-        : action(std::move(action_)), startValue(startValue_), resultValue(resultValue_) {}
+        : action(std::move(action_)), startValue(startValue_), resultValue(resultValue_) {
+        this->needsValidation_ = false;
+    }
     Action action;
     T startValue;
     T resultValue;

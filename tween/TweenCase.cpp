@@ -1,7 +1,6 @@
 #include "tween/TweenCase.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Mathf.h"
 #include "tween/Tween.h"
 
 namespace Kestrune {
@@ -96,15 +95,6 @@ std::shared_ptr<TweenCase> TweenCase::Complete() {
     state = 1.0f;
     isCompleted = true;
     return shared_from_this();
-}
-
-void TweenCase::NextState(float deltaTime) {
-    if (delay > 0.0f) {
-        state = engine::Mathf::Clamp01(state + deltaTime / delay);
-    } else {
-        state = 1.0f;
-    }
-    if (state >= 1.0f) isCompleted = true;
 }
 
 void TweenCase::RunCompletion() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "tween/AnimationCurve.h"
 #include "tween/Ease.h"
@@ -20,20 +21,40 @@ public:
     TweenCase(const TweenCase&) = delete;
     TweenCase& operator=(const TweenCase&) = delete;
 
+    // Members the pass seldom reads come first, so that the ones it reads every step (from
+    // easeFunction on) sit together and next to a derived case's own values.
+    engine::Ref<engine::GameObject> parentObject;
+    std::vector<TweenCallback> onCompleteCallback;
+    std::optional<AnimationCurve> easingCurve;
+
+private:
+    class CurveFunction;
+    std::unique_ptr<Ease::EaseFunction> customEase_;
+
+public:
     int activeId = -1;
+    TweenType tweenType = TweenType::PerFrame;
+    const Ease::EaseFunction* easeFunction = nullptr;
+    float state = 0.0f;
     float delay = 0.0f;  // The duration in seconds
     bool isActive = false;
     bool isPaused = false;
     bool isUnscaled = false;
     bool isCompleted = false;
-    TweenType tweenType = TweenType::PerFrame;
     bool isKilling = false;
-    float state = 0.0f;
-    const Ease::EaseFunction* easeFunction = nullptr;
-    engine::Ref<engine::GameObject> parentObject;
-    std::vector<TweenCallback> onCompleteCallback;
-    std::optional<AnimationCurve> easingCurve;
 
+protected:
+    // Cleared by cases whose Validate always holds, so the pass skips the call.
+    bool needsValidation_ = true;
+
+private:
+    friend class Tween;
+    friend class TweenCaseFloat;
+    // Set by TweenCaseFloat alone: the pass steps it inline instead of through Invoke.
+    bool isFloatFeed_ = false;
+    bool started_ = false;
+
+public:
     // False ends the case without its end value.
     virtual bool Validate() = 0;
     virtual std::shared_ptr<TweenCase> StartTween();
@@ -55,20 +76,28 @@ public:
     std::shared_ptr<TweenCase> Kill();
     std::shared_ptr<TweenCase> Complete();
 
-    float Interpolate(float p) const { return (*easeFunction)(p); }
+    float Interpolate(float p) const {
+        // Built-in curves are called through their formula: one indirect call instead of two.
+        const Ease::EaseFunction* function = easeFunction;
+        if (const Ease::EaseFunction::Formula formula = function->formula()) return formula(p);
+        return (*function)(p);
+    }
     // The scheduler's advance; a duration of 0 or less completes at once.
-    void NextState(float deltaTime);
+    void NextState(float deltaTime) {
+        if (delay > 0.0f) [[likely]] {
+            state = engine::Mathf::Clamp01(state + deltaTime / delay);
+        } else {
+            state = 1.0f;
+        }
+        if (state >= 1.0f) [[unlikely]]
+            isCompleted = true;
+    }
 
     bool isStarted() const { return started_; }
 
     // Runs DefaultComplete and the completion callbacks unless the case is killed on the way; a kill
     // from inside any of them stops the rest.
     void RunCompletion();
-
-private:
-    class CurveFunction;
-    std::unique_ptr<Ease::EaseFunction> customEase_;
-    bool started_ = false;
 };
 
 // Base of every property case: a target, the value captured at construction and the end value.

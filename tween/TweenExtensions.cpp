@@ -20,9 +20,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 Case TweenExtensions::Start(Case tweenCase, float time, bool unscaledTime, TweenType tweenType) {
-    tweenCase->SetTime(time);
-    tweenCase->SetUnscaledMode(unscaledTime);
-    tweenCase->SetType(tweenType);
+    // The setters' work on a case just made, without the handle each of them would copy.
+    tweenCase->delay = time;
+    tweenCase->isUnscaled = unscaledTime;
+    if (!tweenCase->isStarted()) tweenCase->tweenType = tweenType;
     return tweenCase->StartTween();
 }
 
