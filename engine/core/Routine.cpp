@@ -212,6 +212,13 @@ RoutineHandle RoutineRunner::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineRunner::StopAll(Behaviour& owner) {
+    // Most owners run nothing: skip the copy (made because stopping may free frames that touch the
+    // list) unless there is something to stop.
+    const auto& live = All();
+    if (std::none_of(live.begin(), live.end(), [&owner](const std::shared_ptr<RoutineState>& state) {
+            return state->ownerKey == &owner && !state->finished && !state->stopped;
+        }))
+        return;
     auto all = All();
     for (auto& state : all) {
         if (state->ownerKey == &owner) StopState(state);

@@ -111,7 +111,19 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) cons
 void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
     const bool nowActive = object.activeInHierarchy();
     if (nowActive == wasActiveInHierarchy) return;
-    std::vector<GameObject*> subtree;
+    if (subtreeDepth_ == subtreeBuffers_.size())
+        subtreeBuffers_.push_back(std::make_unique<std::vector<GameObject*>>());
+    // The buffer's address stays put when a nested change adds a level.
+    std::vector<GameObject*>& subtree = *subtreeBuffers_[subtreeDepth_];
+    struct Level {
+        std::size_t& depth;
+        std::vector<GameObject*>& buffer;
+        ~Level() {
+            buffer.clear();
+            --depth;
+        }
+    } level{++subtreeDepth_, subtree};
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
         // Components may be added by the callbacks; walk by index over the ones present now.

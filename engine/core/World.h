@@ -84,6 +84,10 @@ private:
     Scene* persistent_ = nullptr;
     long sequence_ = 0;
     int nextSceneHandle_ = 1;
+    // Subtree buffers kept between activation changes, one per nesting level: a callback may change
+    // the activation of other objects while an outer walk is still running.
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> subtreeBuffers_;
+    std::size_t subtreeDepth_ = 0;
 };
 
 }  // namespace engine
