@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSort.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -112,7 +113,7 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     for (Camera* camera : RenderRegistry::Get().cameras().items()) {
         if (camera && camera->isRendering()) out.push_back(camera);
     }
-    std::stable_sort(out.begin(), out.end(),
+    StableInsertionSort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StableSort.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ void UiDrawList::Rebuild() {
     // A renderer may unregister (or register another) while filling: walk a snapshot, and skip
     // those gone meanwhile.
     snapshot_ = renderers_;
-    std::stable_sort(snapshot_.begin(), snapshot_.end(),
+    StableInsertionSort(snapshot_.begin(), snapshot_.end(),
                      [](const IUiRenderer* a, const IUiRenderer* b) { return a->UiOrder() < b->UiOrder(); });
     for (IUiRenderer* renderer : snapshot_) {
         if (std::find(renderers_.begin(), renderers_.end(), renderer) != renderers_.end())

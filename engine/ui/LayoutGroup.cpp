@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSort.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -44,7 +45,7 @@ void LayoutGroup::UpdateAll() {
         if (ref->isActiveAndEnabled() && ref->rectTransform())
             order.emplace_back(Depth(ref->transform()), ref.get());
     }
-    std::stable_sort(order.begin(), order.end(),
+    StableInsertionSort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : order) entry.second->SetLayoutHorizontal();
     for (auto& entry : order) entry.second->SetLayoutVertical();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSort.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -133,7 +134,7 @@ const std::vector<UiDrawItem>& UiDrawOrder::Collect() {
         for (Transform* t = &canvas->transform(); t && t != &root->transform(); t = t->parent()) ++unit.depth;
         state.units.push_back(unit);
     }
-    std::stable_sort(state.units.begin(), state.units.end(), [](const Unit& a, const Unit& b) {
+    StableInsertionSort(state.units.begin(), state.units.end(), [](const Unit& a, const Unit& b) {
         if (a.overlay != b.overlay) return a.overlay < b.overlay;
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
