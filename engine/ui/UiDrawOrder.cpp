@@ -65,15 +65,19 @@ void ApplyMask(const GameObject& object, Context& context) {
     context.clipped = true;
 }
 
+// Applies the objects from the root down to this one, outermost first; recursion instead of a
+// gathered chain keeps the per-frame collection free of allocations.
+void ApplyChain(const Transform* node, Context& context) {
+    if (!node) return;
+    ApplyChain(node->parent(), context);
+    ApplyGroups(node->gameObject(), context);
+    ApplyMask(node->gameObject(), context);
+}
+
 // The context an object inherits from the objects above it.
 Context InheritedContext(const Transform* parent) {
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = parent; t; t = t->parent()) chain.push_back(&t->gameObject());
     Context context;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        ApplyGroups(**it, context);
-        ApplyMask(**it, context);
-    }
+    ApplyChain(parent, context);
     return context;
 }
 
