@@ -21,8 +21,11 @@ void CanvasDrawBridge::Install() {
 std::shared_ptr<Texture2D> CanvasDrawBridge::TextureFor(const UiTexture& source) {
     if (source.width <= 0 || source.height <= 0 || source.pixels.empty()) return nullptr;
     Cached& cached = textures_[&source];
-    if (!cached.texture || cached.texture->width() != source.width || cached.texture->height() != source.height) {
-        cached.texture = std::make_shared<Texture2D>(source.width, source.height);
+    if (!cached.texture || cached.uid != source.uid || cached.texture->width() != source.width ||
+        cached.texture->height() != source.height) {
+        if (!cached.texture || cached.texture->width() != source.width || cached.texture->height() != source.height)
+            cached.texture = std::make_shared<Texture2D>(source.width, source.height);
+        cached.uid = source.uid;
         cached.version = 0;
     }
     if (cached.version != source.version + 1) {

@@ -21,6 +21,7 @@ public:
 private:
     struct Cached {
         std::shared_ptr<Texture2D> texture;
+        std::uint64_t uid = 0;
         std::uint64_t version = 0;
         long lastFrame = 0;
     };
