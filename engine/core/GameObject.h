@@ -99,6 +99,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    bool freeing_ = false;  // set while World frees this object's subtree
     Scene* scene_ = nullptr;  // the scene of a root; children read their root's
 };
 

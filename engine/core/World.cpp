@@ -205,11 +205,11 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     object.transform().DetachFromParent();
-    // Children go with their root: free the whole subtree.
+    // Children go with their root: free the whole subtree in one pass over the objects.
+    for (GameObject* go : subtree) go->freeing_ = true;
     std::vector<std::unique_ptr<GameObject>> freed;
     for (auto& owned : objects_) {
-        if (owned && std::find(subtree.begin(), subtree.end(), owned.get()) != subtree.end())
-            freed.push_back(std::move(owned));
+        if (owned && owned->freeing_) freed.push_back(std::move(owned));
     }
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     for (auto& go : freed) {
