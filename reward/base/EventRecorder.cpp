@@ -58,8 +58,9 @@ void EventRecorder::Record(const std::string& text, bool flush) {
 void EventRecorder::FlushRecord() {
     auto& pending = Pending();
     if (!pending || pending->empty()) return;
-    // Until the command is registered (early in start-up) the batch waits for the next flush.
-    if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) return;
+    // Until the command is registered (early in start-up), or while no service is configured,
+    // the batch waits for the next flush.
+    if (HttpCmd::BaseUrl.empty() || !AppFacade::HasCommand(BaseEventNames::HttpPost)) return;
     std::vector<EventRecord> sent(std::make_move_iterator(pending->begin()), std::make_move_iterator(pending->end()));
     pending.reset();
 
@@ -76,9 +77,17 @@ void EventRecorder::FlushRecord() {
 void EventRecorder::OnFlushResult(const ArgsPtr& reply, std::vector<EventRecord> sent) {
     const RequestResult result = reply && reply->Has(HttpCmd::kResultKey) ? reply->Get<RequestResult>(HttpCmd::kResultKey)
                                                                           : RequestResult::ConnectionError;
-    if (result == RequestResult::Success) return;
-    CommUtil::Log(std::string(kLogPrefix) + "batch of " + std::to_string(sent.size()) + " records not taken (" +
-                  std::string(RequestResultName(result)) + "), kept for the next flush");
+    // Said when the service stops taking batches, not for every flush while it is away.
+    static bool failing = false;
+    if (result == RequestResult::Success) {
+        failing = false;
+        return;
+    }
+    if (!failing) {
+        CommUtil::Log(std::string(kLogPrefix) + "batch of " + std::to_string(sent.size()) + " records not taken (" +
+                      std::string(RequestResultName(result)) + "), kept for the next flush");
+    }
+    failing = true;
     auto& pending = Pending();
     if (!pending) pending.emplace();
     pending->insert(pending->begin(), std::make_move_iterator(sent.begin()), std::make_move_iterator(sent.end()));

@@ -188,6 +188,14 @@ void HttpCmd::Exe(ArgsPtr args, std::string cmd) {
         return AnswerUnsent(callback, RequestResult::ConnectionError, tag, "ad-free state");
     }
 
+    if (BaseUrl.empty()) {
+        // No service configured: the layer runs on its defaults; said once, not per request.
+        static bool told = false;
+        if (!told) CommUtil::Log("HttpCmd: no service address; requests are answered ConnectionError");
+        told = true;
+        return AnswerUnsent(callback, RequestResult::ConnectionError, tag, "no service address");
+    }
+
     const std::optional<std::string> pathText = TextAt(request, kPathKey);
     if (!pathText) {
         CommUtil::Log("HttpCmd: a request without a path is not sent");
@@ -219,8 +227,11 @@ void HttpCmd::Exe(ArgsPtr args, std::string cmd) {
     http.timeoutSeconds = TimeoutOf(request).value_or(kDefaultTimeoutSeconds);
     // CommUtil::ByPassCA is a debug flag only: certificate checks stay on.
 
+    // The answer belongs to the hub it was asked on: when that hub is gone, so is whoever waits.
+    const engine::Ref<AppFacade> hub(AppFacade::Instance());
     engine::HttpClient& client = Client() ? *Client() : engine::HttpClient::Main();
-    client.Send(std::move(http), [path, tag, sealed, callback](const engine::HttpResponse& response) {
+    client.Send(std::move(http), [path, tag, sealed, callback, hub](const engine::HttpResponse& response) {
+        if (!hub || hub->IsDestroyRequested()) return;
         RequestResult result = ResultOf(response);
         std::string text = kInitialText;
         std::string message = response.error;

@@ -63,11 +63,15 @@ protected:
     }
     void TearDown() override {
         CapturingHttp::posted.clear();
+        HttpCmd::Reset();
         engine::FullscreenAdSdk::Set(nullptr);
         RewardTest::TearDown();
     }
 
-    static void UseCapturingHttp() { Reward::AppFacade::RegisterCommand<CapturingHttp>(Reward::BaseEventNames::HttpPost); }
+    static void UseCapturingHttp() {
+        HttpCmd::BaseUrl = "http://127.0.0.1:9";
+        Reward::AppFacade::RegisterCommand<CapturingHttp>(Reward::BaseEventNames::HttpPost);
+    }
 
     // The records of one posted batch, from its JSON body.
     static std::vector<EventRecord> BatchOf(const ArgsPtr& posted) {
@@ -179,10 +183,14 @@ TEST_F(EventRecorderTest, FailedBatchGoesBackInFrontWithItsIds) {
     EXPECT_TRUE(EventRecorder::PendingRecords().empty());
 }
 
-TEST_F(EventRecorderTest, FlushWithoutAnHttpCommandKeepsTheBatch) {
+TEST_F(EventRecorderTest, FlushWithoutAnHttpCommandOrAddressKeepsTheBatch) {
     EventRecorder::Record("app,start", true);
-    EXPECT_EQ(EventRecorder::PendingRecords().size(), 1u);
+    EXPECT_EQ(EventRecorder::PendingRecords().size(), 1u) << "no command yet";
     UseCapturingHttp();
+    HttpCmd::BaseUrl.clear();
+    EventRecorder::FlushRecord();
+    EXPECT_TRUE(CapturingHttp::posted.empty()) << "no service address";
+    HttpCmd::BaseUrl = "http://127.0.0.1:9";
     EventRecorder::FlushRecord();
     ASSERT_EQ(CapturingHttp::posted.size(), 1u);
     EXPECT_EQ(BatchOf(CapturingHttp::posted[0]).size(), 1u);

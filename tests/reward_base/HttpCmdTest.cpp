@@ -220,6 +220,25 @@ TEST_F(HttpCmdTest, AdFreeStateSendsNothingAndAnswersOnce) {
     EXPECT_TRUE(service.Requests().empty());
 }
 
+TEST_F(HttpCmdTest, WithoutAServiceAddressNothingIsSent) {
+    HttpCmd::Register();
+    EXPECT_EQ(ResultOf(Post(Request(OperatorApi::kConfigPath, "{}", true))), RequestResult::ConnectionError);
+}
+
+TEST_F(HttpCmdTest, AnAnswerForAHubThatIsGoneIsDropped) {
+    OperatorService service;
+    service.Connect();
+    service.Script(OperatorApi::kConfigPath, OperatorReply::Slow(std::chrono::milliseconds(200)));
+    int answers = 0;
+    ArgsPtr args = Request(OperatorApi::kConfigPath);
+    args->Callback = [&answers](ArgsPtr) { ++answers; };
+    Reward::AppFacade::Emit(Reward::BaseEventNames::HttpPost, args);
+    ASSERT_TRUE(test::StepUntil([&] { return service.Count(OperatorApi::kConfigPath) == 1; }));
+    engine::Engine::Reset();  // the hub and everything it held go
+    test::StepFor(0.5);
+    EXPECT_EQ(answers, 0);
+}
+
 TEST_F(HttpCmdTest, RequestsThatCannotBeSentAnswerDataProcessingError) {
     OperatorService service;
     service.Connect();
