@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <regex>
 #include <string>
@@ -21,6 +19,7 @@
 #include "reward/base/PrefsStore.h"
 #include "tests/support/FrameStepping.h"
 #include "tests/support/OperatorService.h"
+#include "tests/support/ScopedTimeZone.h"
 
 using Reward::ArgsPtr;
 using Reward::EventRecord;
@@ -269,31 +268,9 @@ TEST_F(EventRecorderTest, NetworkOfWithoutAnSdkIsTheDefault) {
     EXPECT_EQ(EventRecorder::Instance().NetworkOf("unit-a"), EventRecorder::kUnknownNetwork);
 }
 
-namespace {
-
-// Runs the body with TZ set, then puts the zone back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
-}  // namespace
-
 TEST_F(EventRecorderTest, LaunchCountIsPerLocalDay) {
     // Nine hours east of UTC: 20:00 UTC is already 05:00 of the next local day.
-    ScopedTimeZone zone("JST-9");
+    test::ScopedTimeZone zone("JST-9");
     struct Launch {
         std::int64_t utc;
         const char* count;
