@@ -243,8 +243,10 @@ TEST_F(EventRecorderTest, OneImpressionAndOneClickPerShow) {
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0][EventRecorder::kSecondKey], EventRecorder::kImpressionEvent);
     EXPECT_EQ(records[1][EventRecorder::kSecondKey], EventRecorder::kClickEvent);
-    EXPECT_EQ(params[0].dump(), R"({"unit":"unit-a","placement":"revive","kind":"rewarded","source":"mediation",)"
-                                R"("show_id":")" + firstShow + R"(","network":"NetworkA"})");
+    EXPECT_EQ(params[0].dump(),
+              R"({"unit":"unit-a","placement":"revive","kind":"rewarded","source":"mediation",)"
+              R"("show_id":")" +
+                  firstShow + R"(","network":"NetworkA"})");
     EXPECT_EQ(params[1]["network"], "NetworkA") << "a click takes the network from the SDK";
     EXPECT_EQ(params[3]["network"], EventRecorder::kUnknownNetwork) << "the SDK knows no network for unit-b";
     EXPECT_NE(params[2]["show_id"], firstShow);
@@ -308,7 +310,8 @@ class EventRecorderServiceTest : public EventRecorderTest {
 protected:
     void SetUp() override {
         EventRecorderTest::SetUp();
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
         HttpCmd::SetClient(&client);
         service.Connect();
     }

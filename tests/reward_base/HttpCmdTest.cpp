@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         RewardTest::SetUp();
         Reward::PrefsStore::LoadOrCreateSalt();
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client->DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client->DispatchCompleted(); });
         HttpCmd::SetClient(client.get());
     }
     void TearDown() override {
@@ -71,7 +72,9 @@ protected:
         return replies.empty() ? Args::New() : replies.front();
     }
 
-    static RequestResult ResultOf(const ArgsPtr& reply) { return reply->Get<RequestResult>(HttpCmd::kResultKey); }
+    static RequestResult ResultOf(const ArgsPtr& reply) {
+        return reply->Get<RequestResult>(HttpCmd::kResultKey);
+    }
     static std::string BodyOf(const ArgsPtr& reply) { return reply->Get<std::string>(HttpCmd::kDataKey); }
 
     std::unique_ptr<engine::HttpClient> client = std::make_unique<engine::HttpClient>();
@@ -175,7 +178,8 @@ TEST_F(HttpCmdTest, FailuresAreAnsweredOnceWithTheirResult) {
         {"slower than the time-out", OperatorReply::Slow(std::chrono::milliseconds(3000)), true,
          RequestResult::ConnectionError, "", 0},
         {"not Base64", OperatorReply::NotBase64(), true, RequestResult::DataProcessingError, "", 200},
-        {"not Base64 to a plain request", OperatorReply::NotBase64(), false, RequestResult::DataProcessingError, "", 200},
+        {"not Base64 to a plain request", OperatorReply::NotBase64(), false,
+         RequestResult::DataProcessingError, "", 200},
         {"not JSON", OperatorReply::NotJson(), true, RequestResult::Success, "this is not JSON {", 200},
         {"no content header", OperatorReply::NoContentHeader(), false, RequestResult::Success, "", 200},
     };
@@ -200,7 +204,8 @@ TEST_F(HttpCmdTest, RefusedConnectionIsAConnectionError) {
     const ArgsPtr reply = Post(Request(OperatorApi::kConfigPath, "{}", true));
     EXPECT_EQ(ResultOf(reply), RequestResult::ConnectionError);
     EXPECT_EQ(reply->Get<int>(HttpCmd::kStatusKey), 0);
-    EXPECT_TRUE(log.Contains("HttpCmd: /v1/config failed: ConnectionError")) << "one line names path and result";
+    EXPECT_TRUE(log.Contains("HttpCmd: /v1/config failed: ConnectionError"))
+        << "one line names path and result";
 }
 
 TEST_F(HttpCmdTest, SealedMarkerDeciphersAnAnswerToAPlainRequest) {
@@ -302,7 +307,8 @@ TEST_F(HttpCmdTest, HeadersCarryTheProfileWithoutLineBreaks) {
     EXPECT_EQ(common.Header(HttpCmd::kPackageHeader), "com.example.ringfall");
     EXPECT_EQ(common.Header(HttpCmd::kClientHeader), HttpCmd::kClientValue);
     EXPECT_FALSE(common.HasHeader("X-Evil")) << "a value cannot add a header";
-    EXPECT_FALSE(common.HasHeader(HttpCmd::kDeviceIdHeader)) << "the extended set is for the attribution poll";
+    EXPECT_FALSE(common.HasHeader(HttpCmd::kDeviceIdHeader))
+        << "the extended set is for the attribution poll";
     const test::OperatorRequest& extended = requests[1];
     EXPECT_EQ(extended.Header(HttpCmd::kDeviceIdHeader), Reward::DeviceProfile::DeviceId());
     EXPECT_EQ(extended.Header(HttpCmd::kSimCountryHeader), "GB");

@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         RewardTest::SetUp();
         Reward::PrefsStore::LoadOrCreateSalt();
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
         HttpCmd::SetClient(&client);
         service.Connect();
     }
@@ -70,8 +71,8 @@ protected:
                                               ? std::to_string(params.Get<std::int64_t>(entry.key))
                                               : params.Get<std::string>(entry.key));
         }
-        const std::string signature =
-            Reward::CommUtil::Md5Hex(Reward::CommUtil::JoinParams(texts) + OperatorApi::kSignSeparator + signKey);
+        const std::string signature = Reward::CommUtil::Md5Hex(Reward::CommUtil::JoinParams(texts) +
+                                                               OperatorApi::kSignSeparator + signKey);
         params.Set(OperatorApi::kSignatureKey, signature);
         params.Set(OperatorApi::kTimestampKey, now);
         return params.ToJson();
@@ -93,8 +94,8 @@ TEST_F(OperatorServiceTest, ChecksTheSignatureOfSignedRequests) {
         bool valid;
     };
     const Case cases[] = {
-        {"signed over the lowered time stamp", test::OperatorService::kDefaultSignKey, now - OperatorApi::kSignTimeOffset,
-         true},
+        {"signed over the lowered time stamp", test::OperatorService::kDefaultSignKey,
+         now - OperatorApi::kSignTimeOffset, true},
         {"signed over the time stamp itself", test::OperatorService::kDefaultSignKey, now, false},
         {"signed with another key", "another key", now - OperatorApi::kSignTimeOffset, false},
     };

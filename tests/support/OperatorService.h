@@ -151,8 +151,8 @@ public:
 
 private:
     struct Impl;
-    void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType, bool& drop,
-                std::chrono::milliseconds& delay);
+    void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType,
+                bool& drop, std::chrono::milliseconds& delay);
     nlohmann::json NormalAnswer(OperatorRequest& request);
 
     Options options_;
