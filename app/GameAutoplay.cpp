@@ -83,7 +83,9 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
         const GameBot::Outcome outcome = bot.Step();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
-                std::fprintf(out, "level %d: stalled\n", Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
+                std::fprintf(
+                    out, "level %d: stalled\n",
+                    Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
                 return 1;
             }
             continue;

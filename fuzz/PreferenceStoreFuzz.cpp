@@ -59,7 +59,8 @@ public:
     RunFolder() {
         // Memory-backed when there is one: the store syncs every commit, which a disk makes slow.
         std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "ringfall-fuzz-prefs-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
@@ -101,8 +102,12 @@ void WriteRows(const fs::path& path, Input& input) {
         // Type tags 1 to 3 are ours; the others must be skipped.
         sqlite3_bind_int(insert, 2, static_cast<int>(input.Byte() % 6));
         switch (input.Byte() % 5) {
-            case 0: sqlite3_bind_int64(insert, 3, input.Number<std::int64_t>()); break;
-            case 1: sqlite3_bind_double(insert, 3, input.Number<double>()); break;
+            case 0:
+                sqlite3_bind_int64(insert, 3, input.Number<std::int64_t>());
+                break;
+            case 1:
+                sqlite3_bind_double(insert, 3, input.Number<double>());
+                break;
             case 2: {
                 const std::string text = input.Bytes(input.Byte());
                 sqlite3_bind_text(insert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -113,7 +118,8 @@ void WriteRows(const fs::path& path, Input& input) {
                 sqlite3_bind_blob(insert, 3, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
                 break;
             }
-            default: sqlite3_bind_null(insert, 3);
+            default:
+                sqlite3_bind_null(insert, 3);
         }
         sqlite3_step(insert);
         sqlite3_reset(insert);
@@ -144,11 +150,21 @@ void LoadSettings(Input& input) {
         const auto key = static_cast<Kestrune::PrefsSettings::Key>(k);
         using Type = Kestrune::PrefsSettings::FieldType;
         switch (container.settingInfos[static_cast<std::size_t>(k)].fieldType) {
-            case Type::Bool: (void)Kestrune::PrefsSettings::GetBool(key); break;
-            case Type::Float: (void)Kestrune::PrefsSettings::GetFloat(key); break;
-            case Type::Int: (void)Kestrune::PrefsSettings::GetInt(key); break;
-            case Type::Long: (void)Kestrune::PrefsSettings::GetLong(key); break;
-            case Type::String: (void)Kestrune::PrefsSettings::GetString(key); break;
+            case Type::Bool:
+                (void)Kestrune::PrefsSettings::GetBool(key);
+                break;
+            case Type::Float:
+                (void)Kestrune::PrefsSettings::GetFloat(key);
+                break;
+            case Type::Int:
+                (void)Kestrune::PrefsSettings::GetInt(key);
+                break;
+            case Type::Long:
+                (void)Kestrune::PrefsSettings::GetLong(key);
+                break;
+            case Type::String:
+                (void)Kestrune::PrefsSettings::GetString(key);
+                break;
             case Type::DateTime:
                 try {
                     (void)Kestrune::PrefsSettings::GetDateTime(key);
@@ -156,7 +172,9 @@ void LoadSettings(Input& input) {
                     // A text that is no date is the caller's to handle, as a bad culture parse is.
                 }
                 break;
-            case Type::Double: (void)Kestrune::PrefsSettings::GetDouble(key); break;
+            case Type::Double:
+                (void)Kestrune::PrefsSettings::GetDouble(key);
+                break;
         }
     }
     Kestrune::PrefsSettings::prefsSettings = nullptr;

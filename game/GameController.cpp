@@ -92,8 +92,8 @@ void GameController::LoadLevel(int levelIndex) {
         // No level has a negative index (a damaged store): a random one is played, under its own
         // number, so the HUD, the wallet and the next save carry a real level.
         const int drawn = engine::Random::Range(0, static_cast<int>(levelDatabase->levels.size()));
-        engine::Debug::LogWarning("GameController: saved level index ", levelIndex, " is negative; playing level ",
-                                  LevelRules::LevelNumber(drawn), " instead");
+        engine::Debug::LogWarning("GameController: saved level index ", levelIndex,
+                                  " is negative; playing level ", LevelRules::LevelNumber(drawn), " instead");
         levelIndex = drawn;
     }
     currentLevelIndex = levelIndex;

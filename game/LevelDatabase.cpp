@@ -150,8 +150,9 @@ void LevelDatabase::CheckTemplates(const std::string& file) const {
     for (std::size_t i = 0; i < levelPlatformTypes.size(); ++i) {
         const std::string& name = levelPlatformTypes[i].template_;
         if (!engine::Templates::Find(name)) {
-            throw engine::AssetError(file, AssetFields::PathOf(AssetFields::IndexOf("levelPlatformTypes", i), "template"),
-                                     "names unknown template '" + name + "'");
+            throw engine::AssetError(
+                file, AssetFields::PathOf(AssetFields::IndexOf("levelPlatformTypes", i), "template"),
+                "names unknown template '" + name + "'");
         }
     }
 }

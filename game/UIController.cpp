@@ -125,7 +125,8 @@ TapTrigger* UIController::WinTrigger() const {
 void UIController::ShowWinPanel() {
     HideLevelProgress();
     SetActive(winPanel, true);
-    SetText(levelText, kLevelTextPrefix + std::to_string(LevelRules::LevelNumber(Read(gameFlow.currentLevelIndex))));
+    SetText(levelText,
+            kLevelTextPrefix + std::to_string(LevelRules::LevelNumber(Read(gameFlow.currentLevelIndex))));
     TapTrigger* trigger = WinTrigger();
     if (Reward::DeviceProfile::IsEarnMode()) {
         if (trigger) trigger->SetEnabled(false);

@@ -1,10 +1,10 @@
 #include "engine/core/Assets.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -47,8 +47,8 @@ std::string Assets::ReadText(const std::string& relative) {
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxAssetBytes) {
         throw AssetError(relative, "",
-                         "is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxAssetBytes) +
-                             " an asset may have");
+                         "is " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(kMaxAssetBytes) + " an asset may have");
     }
     // Read through a bounded buffer too, for files whose size is not known in advance (pipes).
     std::string text;
@@ -56,8 +56,9 @@ std::string Assets::ReadText(const std::string& relative) {
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (text.size() > kMaxAssetBytes)
-            throw AssetError(relative, "", "is more than the " + std::to_string(kMaxAssetBytes) +
-                                               " bytes an asset may have");
+            throw AssetError(
+                relative, "",
+                "is more than the " + std::to_string(kMaxAssetBytes) + " bytes an asset may have");
     }
     return text;
 }
@@ -107,7 +108,8 @@ struct TooDeep {};
 
 nlohmann::json Assets::ParseJson(std::string_view text, const std::string& file) {
     if (text.size() > kMaxAssetBytes)
-        throw AssetError(file, "", "is more than the " + std::to_string(kMaxAssetBytes) + " bytes an asset may have");
+        throw AssetError(file, "",
+                         "is more than the " + std::to_string(kMaxAssetBytes) + " bytes an asset may have");
     FieldTrail trail;
     using Event = nlohmann::json::parse_event_t;
     const auto follow = [&trail](int, Event event, nlohmann::json& parsed) {
@@ -134,8 +136,9 @@ nlohmann::json Assets::ParseJson(std::string_view text, const std::string& file)
     try {
         return nlohmann::json::parse(text.begin(), text.end(), follow);
     } catch (const TooDeep&) {
-        throw AssetError(file, trail.Path(), "nests arrays and objects deeper than " + std::to_string(kMaxAssetDepth) +
-                                                 " levels");
+        throw AssetError(
+            file, trail.Path(),
+            "nests arrays and objects deeper than " + std::to_string(kMaxAssetDepth) + " levels");
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message quotes the text it last read, which may be a key: position only.
         throw AssetError(file, trail.Path(), "is not valid JSON at byte " + std::to_string(e.byte));

@@ -85,7 +85,8 @@ public:
             T out;
             out.reserve(value.size());
             for (std::size_t i = 0; i < value.size(); ++i)
-                out.push_back(As<typename T::value_type>(value[i], file, path + "[" + std::to_string(i) + "]"));
+                out.push_back(
+                    As<typename T::value_type>(value[i], file, path + "[" + std::to_string(i) + "]"));
             return out;
         } else if constexpr (std::is_same_v<T, nlohmann::json>) {
             return value;
@@ -105,7 +106,8 @@ public:
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!value.is_number()) throw AssetError(file, path, "must be a number");
             const double number = value.get<double>();
-            if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+            if (!std::isfinite(number) ||
+                std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max()))
                 throw AssetError(file, path, "is out of range");
             return static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, std::string>) {

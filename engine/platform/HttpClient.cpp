@@ -184,7 +184,8 @@ HopResult TransferHop(CURLM* multi, const Hop& hop, double timeoutSeconds, const
             headers.reset(grown);
         }
     };
-    for (const auto& [name, value] : *hop.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : *hop.headers)
+        addHeader(value.empty() ? name + ";" : name + ": " + value);
     // No 100-continue round trip before a body.
     addHeader("Expect:");
 
@@ -294,7 +295,8 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
     static const std::string kNoBody;
     Hop hop{request.url, request.method, &request.headers, &request.body};
     for (long redirects = 0;; ++redirects) {
-        HopResult result = TransferHop(multi, hop, request.timeoutSeconds, caFile, maxResponseBytes, stopping);
+        HopResult result =
+            TransferHop(multi, hop, request.timeoutSeconds, caFile, maxResponseBytes, stopping);
         if (result.redirectUrl.empty()) return std::move(result.response);
         HttpResponse& response = result.response;
         const std::string target = UrlOrigin(result.redirectUrl);
@@ -311,13 +313,15 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
         // 303 asks for a GET; 301 and 302 turn a POST into a GET, as browsers and curl do; 307 and
         // 308 repeat the request as it was.
         const long status = response.status;
-        if ((status == 303 && hop.method != "HEAD") || ((status == 301 || status == 302) && hop.method == "POST")) {
+        if ((status == 303 && hop.method != "HEAD") ||
+            ((status == 301 || status == 302) && hop.method == "POST")) {
             hop.method = "GET";
             hop.body = &kNoBody;
         }
         if (carry == RedirectCarry::Nothing) {
             if (!hop.body->empty()) {
-                response.error = "redirect to " + target + " refused: it would resend the body to another host";
+                response.error =
+                    "redirect to " + target + " refused: it would resend the body to another host";
                 return std::move(response);
             }
             hop.headers = &kNoHeaders;

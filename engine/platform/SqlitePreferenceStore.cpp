@@ -259,9 +259,10 @@ int SqlitePreferenceStore::LoadValues() {
                     break;
                 }
                 const double number = sqlite3_column_double(row, 2);
-                const bool fits = (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER) &&
-                                  (!std::isfinite(number) ||
-                                   std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()));
+                const bool fits =
+                    (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER) &&
+                    (!std::isfinite(number) ||
+                     std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()));
                 if (!fits) {
                     ++unfit;
                     break;
@@ -491,7 +492,8 @@ void SqlitePreferenceStore::ReportWriteError(const char* what, int code) {
     if (writeFailing_) return;
     writeFailing_ = true;
     LogError(std::string("Preferences: cannot ") + what + " in " + path_.string() + ": " +
-             (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)) + "; changes are kept in memory and saved once writing works again");
+             (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)) +
+             "; changes are kept in memory and saved once writing works again");
 }
 
 }  // namespace engine

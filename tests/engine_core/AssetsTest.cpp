@@ -90,9 +90,11 @@ TEST(Assets, NestingPastTheLimitIsRefusedBeforeItIsBuilt) {
             EXPECT_NE(std::string(error->what()).find("deeper than"), std::string::npos) << error->what();
         }
     }
-    const auto error = ErrorOf([] { Assets::ParseJson(R"({"levels": [[[[)" + std::string(100, '['), "d.json"); });
+    const auto error =
+        ErrorOf([] { Assets::ParseJson(R"({"levels": [[[[)" + std::string(100, '['), "d.json"); });
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->field().substr(0, 13), "levels[0][0][") << "the error names where the nesting went too deep";
+    EXPECT_EQ(error->field().substr(0, 13), "levels[0][0][")
+        << "the error names where the nesting went too deep";
 }
 
 TEST(Assets, FilesOverTheSizeLimitAreRefusedUnread) {
@@ -166,12 +168,14 @@ TEST(Assets, NumbersThatDoNotFitTheirFieldAreErrors) {
         }
     }
     EXPECT_EQ(Assets::Field<int>(json{{"n", -2147483648LL}}, "n", "f"), -2147483647 - 1);
-    EXPECT_EQ(Assets::Field<std::vector<float>>(json{{"v", {0.5, 1}}}, "v", "f"), (std::vector<float>{0.5f, 1.f}));
+    EXPECT_EQ(Assets::Field<std::vector<float>>(json{{"v", {0.5, 1}}}, "v", "f"),
+              (std::vector<float>{0.5f, 1.f}));
 }
 
 TEST(Assets, RangedFieldsReportTheirBounds) {
     const json object = {{"count", 2000000000}, {"small", 5}};
-    const auto error = ErrorOf([&] { Assets::FieldOrIn<int>(object, "count", 300, 0, 1000, "settings.json", "m"); });
+    const auto error =
+        ErrorOf([&] { Assets::FieldOrIn<int>(object, "count", 300, 0, 1000, "settings.json", "m"); });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->field(), "m.count");
     EXPECT_NE(std::string(error->what()).find("between 0 and 1000"), std::string::npos) << error->what();

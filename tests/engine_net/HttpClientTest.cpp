@@ -236,7 +236,8 @@ TEST_F(HttpClientTest, RedirectsStayWithinTheOriginOrGoToHttps) {
     std::atomic<int> otherHits{0};
     const auto count = [&otherHits](const test_http::Request& request) {
         ++otherHits;
-        return test_http::Reply{200, {}, request.method + ":" + request.body + ":" + request.Header("X-Token")};
+        return test_http::Reply{
+            200, {}, request.method + ":" + request.body + ":" + request.Header("X-Token")};
     };
     for (const char* method : {"GET", "POST"}) other.Route(method, "/echo", count);
     const std::string away = "http://127.0.0.1:" + std::to_string(other.Port()) + "/echo?token=secret";
@@ -259,10 +260,8 @@ TEST_F(HttpClientTest, RedirectsStayWithinTheOriginOrGoToHttps) {
         const char* body;  // expected echo when followed
     };
     const Case cases[] = {
-        {"/away-302", "GET", false, ""},
-        {"/away-307", "POST", false, ""},
-        {"/away-302", "POST", false, ""},
-        {"/same-307", "POST", true, "POST:score=12"},
+        {"/away-302", "GET", false, ""},     {"/away-307", "POST", false, ""},
+        {"/away-302", "POST", false, ""},    {"/same-307", "POST", true, "POST:score=12"},
         {"/same-303", "POST", true, "GET:"},
     };
     HttpClient client;

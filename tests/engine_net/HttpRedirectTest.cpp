@@ -27,8 +27,7 @@ TEST(HttpRedirect, FollowsOnlyToHttpsOrTheSameOriginAndNeverDowngrades) {
         {"https://api.example.com/a", "file:///etc/passwd", RedirectCarry::Refused},
         {"https://api.example.com/a", "not a url", RedirectCarry::Refused},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(RedirectAllowed(c.from, c.to), c.carry) << c.from << " -> " << c.to;
+    for (const Case& c : cases) EXPECT_EQ(RedirectAllowed(c.from, c.to), c.carry) << c.from << " -> " << c.to;
 }
 
 TEST(HttpRedirect, OriginHoldsNoPathOrQuery) {

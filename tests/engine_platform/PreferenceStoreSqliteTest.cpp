@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -351,7 +351,8 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-std::size_t CountContaining(const engine::Debug::Capture& capture, engine::LogLevel level, std::string_view text) {
+std::size_t CountContaining(const engine::Debug::Capture& capture, engine::LogLevel level,
+                            std::string_view text) {
     std::size_t count = 0;
     for (const auto& entry : capture.Entries())
         count += entry.level == level && entry.message.find(text) != std::string::npos ? 1 : 0;

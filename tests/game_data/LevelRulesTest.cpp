@@ -57,7 +57,8 @@ TEST(LevelRules, ResolveLevelIndex) {
 
 TEST(LevelRules, LevelNumberStaysAtTheTopOfTheRange) {
     const std::pair<int, int> cases[] = {{0, 1}, {7, 8}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
-    for (const auto& [index, number] : cases) EXPECT_EQ(Kestrune::LevelRules::LevelNumber(index), number) << index;
+    for (const auto& [index, number] : cases)
+        EXPECT_EQ(Kestrune::LevelRules::LevelNumber(index), number) << index;
 }
 
 TEST(LevelRules, ScaleSwingPingPongsWithTheDefaults) {
