@@ -54,7 +54,8 @@ Kestrune::ProjectInitSettings& ProjectSettings() {
 void StartInScene(const std::string& sceneName) {
     if (sceneName == kInitScene) return;
     for (const auto& module : ProjectSettings().InitModules()) {
-        if (auto* loader = dynamic_cast<Kestrune::SceneLoaderInitModule*>(module.get())) loader->loadSceneOnStart = false;
+        if (auto* loader = dynamic_cast<Kestrune::SceneLoaderInitModule*>(module.get()))
+            loader->loadSceneOnStart = false;
     }
 }
 

@@ -38,8 +38,9 @@ GameObject& Instantiate(const Template& tpl, Transform* parent, bool worldPositi
 // `Instantiate<RectTransform>` so that it has a rectangle of its own.
 template <class TRootTransform>
 GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr, bool worldPositionStays = false) {
-    return Instantiate(tpl, parent, worldPositionStays,
-                       [](std::string name) -> GameObject& { return GameObject::Create<TRootTransform>(std::move(name)); });
+    return Instantiate(tpl, parent, worldPositionStays, [](std::string name) -> GameObject& {
+        return GameObject::Create<TRootTransform>(std::move(name));
+    });
 }
 
 }  // namespace engine

@@ -226,7 +226,8 @@ void World::DestroyNow(GameObject& object) {
         for (std::size_t k = first; k < doomed.size(); ++k) {
             GameObject* go = doomed[k].get();
             for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) Deactivate(*behaviour, true);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get()))
+                    Deactivate(*behaviour, true);
                 go = doomed[k].get();
             }
         }
@@ -252,7 +253,8 @@ void World::DestroyNow(GameObject& object) {
         bool logged = false;
         for (GameObject* go : subtree) {
             if (go->destroying_) continue;
-            if (!logged) Debug::LogError("Objects kept being added under ", root->name(), " while it was destroyed");
+            if (!logged)
+                Debug::LogError("Objects kept being added under ", root->name(), " while it was destroyed");
             logged = true;
             go->destroyRequested_ = true;
             go->destroying_ = true;

@@ -211,7 +211,8 @@ TEST_F(LifeCycleTest, DestroyImmediateFromADestroyStepLeavesNothingStale) {
         Engine::Reset(false);
         auto& root = GameObject::Create("root");
         auto& self = GameObject::Create("self", &root.transform());
-        GameObject::Create("child", &self.transform()).AddComponent<Recorder>(log, "child").recordSteps = false;
+        auto& child = GameObject::Create("child", &self.transform());
+        child.AddComponent<Recorder>(log, "child").recordSteps = false;
         auto& other = GameObject::Create("other");
         std::string target = c.target;
         self.AddComponent<StepHook>().onDestroy = [target](StepHook&) {
