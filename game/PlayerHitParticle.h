@@ -20,23 +20,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/ProjectData.h"
 
-// The game flow holds the effect pool through this seam when it is in the tree.
-#if __has_include("game/PresentationBase.h")
 #include "game/PresentationBase.h"
-#define KESTRUNE_HIT_OVERRIDE override
-namespace Kestrune {
-using PlayerHitParticleParent = PlayerHitParticleBase;
-}
-#else
-#define KESTRUNE_HIT_OVERRIDE
-namespace Kestrune {
-using PlayerHitParticleParent = engine::Behaviour;
-}
-#endif
 
 namespace Kestrune {
 
-class PlayerHitParticle : public PlayerHitParticleParent {
+class PlayerHitParticle : public PlayerHitParticleBase {
 public:
     static constexpr int kPoolSize = 5;
     inline static const std::string kPoolName = "HitParticles";
@@ -60,7 +48,7 @@ public:
     void SetLevelController(TLevel& level);
 
     void OnHit();
-    void ReturnParticlesToPool() KESTRUNE_HIT_OVERRIDE;
+    void ReturnParticlesToPool() override;
 
 protected:
     void Awake() override;
