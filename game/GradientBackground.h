@@ -13,7 +13,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTexture.h"
-
 #include "game/PresentationBase.h"
 
 namespace Kestrune {

@@ -5,7 +5,7 @@
 //
 // Like the HUD it does not include the ball or the tower: SetPlayerController and SetLevelController
 // are templates that need only the ball's `onPlayerDestructPlatform` and the tower's `NextPlatform()`
-// (a pointer to a component, or null). The hit sound goes through `playHitSound`.
+// (a pointer to a component, or null). The hit sound is the audio service's playerHitAudioClip.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,9 +18,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/ProjectData.h"
-
 #include "game/PresentationBase.h"
+#include "game/ProjectData.h"
 
 namespace Kestrune {
 
@@ -37,8 +36,6 @@ public:
     const engine::Template* hitParticleTemplate = nullptr;
     engine::Vector3 particleOffset;
     std::unique_ptr<PoolSimpleComponent<engine::ParticleSystem>> hitParticlePool;
-    // sounds.playerHitAudioClip at (volume, pitch); silent when empty.
-    std::function<void(float volume, float pitch)> playHitSound;
     // The platform the ball rests on (the tower's NextPlatform), or null.
     std::function<engine::Transform*()> nextPlatform;
 

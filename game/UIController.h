@@ -19,9 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tween/TweenCase.h"
-
 #include "game/UIControllerBase.h"
+#include "tween/TweenCase.h"
 
 namespace Kestrune {
 
