@@ -8,10 +8,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerSource.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
 #include "ui/SettingsPanel.h"
+#include "ui/UiIcons.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -41,6 +44,7 @@ protected:
         Engine::Reset();
         Kestrune::Tween::ResetStatics();
         Kestrune::SettingsPanel::ResetStatics();
+        Kestrune::AudioController::ResetStatics();
         engine::Application::Reset();
         engine::PointerSource::manual().Reset();
     }
@@ -81,6 +85,23 @@ TEST_F(SettingsMenuTest, TheGearRevealsTheColumnAndThePrivacyButtonOpensThePolic
     menu.hide();
     Engine::StepSeconds(2);
     EXPECT_FALSE(menu.isOpen());
+}
+
+TEST_F(SettingsMenuTest, TheSoundToggleSwapsItsOnAndOffIcons) {
+    using Icon = Kestrune::UiIcons::Icon;
+    Tap(kGear);
+    Engine::StepSeconds(2);
+    GameObject* sound = GameObject::Find("Sound");
+    ASSERT_NE(sound, nullptr);
+    const engine::Image* face = sound->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->sprite(), &Kestrune::UiIcons::Get(Icon::SoundOn));
+    Tap(CentreOf(*sound));
+    EXPECT_EQ(face->sprite(), &Kestrune::UiIcons::Get(Icon::SoundOff)) << "muted: the struck-through speaker";
+    Tap(CentreOf(*sound));
+    EXPECT_EQ(face->sprite(), &Kestrune::UiIcons::Get(Icon::SoundOn));
+    EXPECT_EQ(GameObject::Find("Gear")->GetComponent<engine::Image>()->sprite(),
+              &Kestrune::UiIcons::Get(Icon::Gear));
 }
 
 }  // namespace
