@@ -26,7 +26,9 @@ constexpr float kButtonSize = 124;
 
 using Icon = Kestrune::UiIcons::Icon;
 
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+RectTransform& RectOf(GameObject& object) {
+    return static_cast<RectTransform&>(object.transform());
+}
 
 GameObject& CornerObject(const std::string& name, engine::Transform& parent) {
     auto& object = GameObject::Create<RectTransform>(name, &parent);

@@ -75,7 +75,8 @@ Image& Paint(RectTransform& rect, const Color& color, bool raycastTarget) {
 Image& PaintRounded(RectTransform& rect, const Color& color, int radius, bool raycastTarget = false) {
     Image& image = Paint(rect, color, raycastTarget);
     const Vector2 size = rect.sizeDelta();
-    image.SetSprite(&UiIcons::RoundedRect(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2), radius / 2));
+    image.SetSprite(
+        &UiIcons::RoundedRect(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2), radius / 2));
     return image;
 }
 
@@ -135,10 +136,11 @@ HudCanvas BuildHudCanvas(Transform* parent) {
     engine::CanvasGroup& progressGroup = progress.gameObject().AddComponent<engine::CanvasGroup>();
     progressGroup.SetAlpha(0.0f);
     progressGroup.SetBlocksRaycasts(false);
-    RectTransform& barBack = Place("Background", progress, kCentre, Vector2::zero,
-                                   Vector2(HudCanvas::kProgressBarWidth, 36));
+    RectTransform& barBack =
+        Place("Background", progress, kCentre, Vector2::zero, Vector2(HudCanvas::kProgressBarWidth, 36));
     PaintRounded(barBack, kBarBack, 36);
-    RectTransform& fillRect = Place("Fill", progress, kCentre, Vector2::zero, Vector2(HudCanvas::kProgressBarWidth, 36));
+    RectTransform& fillRect =
+        Place("Fill", progress, kCentre, Vector2::zero, Vector2(HudCanvas::kProgressBarWidth, 36));
     Image& fill = PaintRounded(fillRect, kBarFill, 36);
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
@@ -152,7 +154,8 @@ HudCanvas BuildHudCanvas(Transform* parent) {
 
     RectTransform& comboRect = Place("Combo", top, Vector2(0, 0.5f), Vector2(90, 0), Vector2(44, 640));
     PaintRounded(comboRect, kBarBack, 44);
-    Image& comboFill = PaintRounded(Place("Fill", comboRect, kCentre, Vector2::zero, Vector2(44, 640)), kBarFill, 44);
+    Image& comboFill =
+        PaintRounded(Place("Fill", comboRect, kCentre, Vector2::zero, Vector2(44, 640)), kBarFill, 44);
     comboFill.SetType(Image::Type::Filled);
     comboFill.SetFillMethod(Image::FillMethod::Vertical);
     comboFill.SetFillOrigin(static_cast<int>(Image::OriginVertical::Bottom));
@@ -177,7 +180,8 @@ HudCanvas BuildHudCanvas(Transform* parent) {
     PaintIcon(Place("StarRight", win, kCentre, Vector2(170, 450), Vector2(120, 120)), Icon::Star, kGold);
     Text& levelLabel = Label(Place("LevelText", win, kCentre, Vector2(0, 290), Vector2(900, 160)),
                              UIController::kLevelTextPrefix + "1", 110, true);
-    Label(Place("Completed", win, kCentre, Vector2(0, 150), Vector2(900, 120)), "COMPLETED", 80).SetColor(kWinText);
+    Label(Place("Completed", win, kCentre, Vector2(0, 150), Vector2(900, 120)), "COMPLETED", 80)
+        .SetColor(kWinText);
     RectTransform& prompt = Place("ClickToNext", win, kCentre, Vector2(0, -420), Vector2(900, 120));
     Label(prompt, "TAP TO CONTINUE", 64);
     win.gameObject().SetActive(false);
@@ -198,12 +202,13 @@ HudCanvas BuildHudCanvas(Transform* parent) {
     // The caption moves right to make room for the arrow.
     if (Transform* caption = replay.transform().Find("Caption"))
         static_cast<RectTransform*>(caption)->SetAnchoredPosition(Vector2(40, 0));
-    PaintIcon(Place("ReplayIcon", replay.transform(), kCentre, Vector2(-150, 0), Vector2(84, 84)), Icon::Replay,
-              kBarFill);
+    PaintIcon(Place("ReplayIcon", replay.transform(), kCentre, Vector2(-150, 0), Vector2(84, 84)),
+              Icon::Replay, kBarFill);
     RectTransform& revive = Stretch("ReviveGameOverPanel", over);
     PaintRounded(Place("Card", revive, kCentre, Vector2(0, 100), Vector2(860, 900)), kCard, kCardRadius);
     Label(Place("Title", revive, kCentre, Vector2(0, 440), Vector2(900, 160)), "CONTINUE?", 110, true);
-    PaintIcon(Place("ReviveTrack", revive, kCentre, Vector2(0, 120), Vector2(320, 320)), Icon::Disc, kBarBack);
+    PaintIcon(Place("ReviveTrack", revive, kCentre, Vector2(0, 120), Vector2(320, 320)), Icon::Disc,
+              kBarBack);
     Image& reviveFill = PaintIcon(Place("ReviveFill", revive, kCentre, Vector2(0, 120), Vector2(320, 320)),
                                   Icon::Disc, kButton);
     reviveFill.SetType(Image::Type::Filled);

@@ -90,7 +90,8 @@ Shape GearShape() {
             const float c = std::cos(angle), s = std::sin(angle);
             const float along = x * c + y * s, across = -x * s + y * c;
             // Slightly narrower at the tip, as a cut gear is.
-            if (along >= 0.45f && along <= 0.92f && std::abs(across) <= 0.2f - 0.07f * (along - 0.45f) / 0.47f)
+            if (along >= 0.45f && along <= 0.92f &&
+                std::abs(across) <= 0.2f - 0.07f * (along - 0.45f) / 0.47f)
                 return true;
         }
         return false;
@@ -118,7 +119,8 @@ Shape PhoneShape(bool waves) {
     const Shape button = Circle(0, -0.48f, 0.04f);
     if (!waves) return Union({phone, button});
     return Union({phone, button, Capsule(0.44f, -0.26f, 0.44f, 0.26f, 0.055f),
-                  Capsule(0.62f, -0.14f, 0.62f, 0.14f, 0.055f), Capsule(-0.44f, -0.26f, -0.44f, 0.26f, 0.055f),
+                  Capsule(0.62f, -0.14f, 0.62f, 0.14f, 0.055f),
+                  Capsule(-0.44f, -0.26f, -0.44f, 0.26f, 0.055f),
                   Capsule(-0.62f, -0.14f, -0.62f, 0.14f, 0.055f)});
 }
 
@@ -131,7 +133,8 @@ Shape ShieldShape() {
 }
 
 Shape TickShape() {
-    return Union({Capsule(-0.24f, 0.0f, -0.06f, -0.2f, 0.075f), Capsule(-0.06f, -0.2f, 0.26f, 0.22f, 0.075f)});
+    return Union(
+        {Capsule(-0.24f, 0.0f, -0.06f, -0.2f, 0.075f), Capsule(-0.06f, -0.2f, 0.26f, 0.22f, 0.075f)});
 }
 
 Shape PadlockShape() {
@@ -232,7 +235,8 @@ engine::UiTexture Draw(UiIcons::Icon icon) {
 }  // namespace
 
 UiIcons::Painter::Painter(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       pixels_(static_cast<std::size_t>(width_ * height_), Color(0, 0, 0, 0)) {}
 
 template <class Blend>
@@ -244,9 +248,11 @@ void UiIcons::Painter::Cover(const Shape& shape, Blend blend) {
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) * kStep) /
-                                        static_cast<float>(width_) * 2.0f - 1.0f;
+                                        static_cast<float>(width_) * 2.0f -
+                                    1.0f;
                     const float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) * kStep) /
-                                        static_cast<float>(height_) * 2.0f - 1.0f;
+                                        static_cast<float>(height_) * 2.0f -
+                                    1.0f;
                     inside += shape(x, y) ? 1 : 0;
                 }
             }
@@ -270,7 +276,9 @@ void UiIcons::Painter::Fill(const Shape& shape, const Color& color) {
 engine::UiTexture UiIcons::Painter::Finish() const {
     engine::UiTexture texture(width_, height_, engine::Color32(255, 255, 255, 0));
     std::vector<bool> painted(pixels_.size(), false);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const Color& p = pixels_[i];
         if (p.a <= 0.0f) continue;

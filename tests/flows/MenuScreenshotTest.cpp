@@ -77,9 +77,13 @@ private:
     SDL_Surface* image_ = nullptr;
 };
 
-bool White(const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+bool White(const Color& c) {
+    return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+}
 // The blue of an "on" icon's sign.
-bool Blue(const Color& c) { return c.b > 0.6f && c.b > c.r + 0.3f && c.b > c.g + 0.15f; }
+bool Blue(const Color& c) {
+    return c.b > 0.6f && c.b > c.r + 0.3f && c.b > c.g + 0.15f;
+}
 // The grey of an "off" icon's face.
 bool Grey(const Color& c) {
     return c.r > 0.3f && c.r < 0.6f && std::abs(c.r - c.g) < 0.06f && c.b > c.r && c.b - c.r < 0.15f;
@@ -123,7 +127,8 @@ protected:
 
     // Runs the Game scene in the window for `frames` frames, calls `atFrame` once at frame `when`, and
     // returns the last frame's picture, kept in the build folder under `file`.
-    std::unique_ptr<Picture> Shoot(const std::string& file, int frames, int when, std::function<void()> atFrame) {
+    std::unique_ptr<Picture> Shoot(const std::string& file, int frames, int when,
+                                   std::function<void()> atFrame) {
         Ringfall::RegisterGameScene();
         if (!engine::SceneManager::LoadSceneNow(Ringfall::kGameScene)) return nullptr;
         const int start = engine::Time::frameCount();
@@ -179,7 +184,8 @@ TEST_F(MenuScreenshotTest, TheSettingsColumnShowsTheToggleIcons) {
     const int area = static_cast<int>(sound.width * sound.height);
     EXPECT_GT(picture->Count(sound, Blue), area / 20) << "the sound toggle shows the blue speaker of 'on'";
     EXPECT_GT(picture->Count(sound, White), area / 4) << "on a white face";
-    EXPECT_GT(picture->Count(vibration, Grey), area / 4) << "the vibration toggle shows the grey face of 'off'";
+    EXPECT_GT(picture->Count(vibration, Grey), area / 4)
+        << "the vibration toggle shows the grey face of 'off'";
     EXPECT_LT(picture->Count(vibration, Blue), area / 50);
 }
 
@@ -216,10 +222,11 @@ TEST_F(MenuScreenshotTest, TheEndPanelsCoverTheTowerWithACard) {
         engine::Vector3 corners[4];
         static_cast<engine::RectTransform*>(card)->GetWorldCorners(corners);
         // A band across the card's middle, where the pillar and the rings would show through.
-        const engine::Rect band = engine::Rect::MinMaxRect(corners[0].x + 30, corners[0].y + 30, corners[2].x - 30,
-                                                           corners[0].y + 60);
+        const engine::Rect band = engine::Rect::MinMaxRect(corners[0].x + 30, corners[0].y + 30,
+                                                           corners[2].x - 30, corners[0].y + 60);
         const int area = static_cast<int>(band.width * band.height);
-        const int dark = picture->Count(band, [](const Color& p) { return p.r < 0.2f && p.g < 0.2f && p.b < 0.28f; });
+        const int dark =
+            picture->Count(band, [](const Color& p) { return p.r < 0.2f && p.g < 0.2f && p.b < 0.28f; });
         EXPECT_GT(dark, area * 9 / 10) << dark << " of " << area << " pixels show the card, not the tower";
         TearDown();
         SetUp();

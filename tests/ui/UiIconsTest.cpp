@@ -25,11 +25,16 @@ TEST(UiIcons, EachIconIsASquarePictureMadeOnce) {
     };
     // A disc fills pi/4 of its square; the bare signs much less.
     const Case cases[] = {
-        {Icon::Gear, "gear", 0.7f, 0.8f},        {Icon::SoundOn, "sound on", 0.7f, 0.8f},
-        {Icon::SoundOff, "sound off", 0.7f, 0.8f}, {Icon::VibrationOn, "vibration on", 0.7f, 0.8f},
-        {Icon::VibrationOff, "vibration off", 0.7f, 0.8f}, {Icon::Consent, "consent", 0.7f, 0.8f},
-        {Icon::Privacy, "privacy", 0.7f, 0.8f},  {Icon::Replay, "replay", 0.15f, 0.5f},
-        {Icon::Star, "star", 0.2f, 0.5f},        {Icon::Pointer, "pointer", 0.3f, 0.7f},
+        {Icon::Gear, "gear", 0.7f, 0.8f},
+        {Icon::SoundOn, "sound on", 0.7f, 0.8f},
+        {Icon::SoundOff, "sound off", 0.7f, 0.8f},
+        {Icon::VibrationOn, "vibration on", 0.7f, 0.8f},
+        {Icon::VibrationOff, "vibration off", 0.7f, 0.8f},
+        {Icon::Consent, "consent", 0.7f, 0.8f},
+        {Icon::Privacy, "privacy", 0.7f, 0.8f},
+        {Icon::Replay, "replay", 0.15f, 0.5f},
+        {Icon::Star, "star", 0.2f, 0.5f},
+        {Icon::Pointer, "pointer", 0.3f, 0.7f},
         {Icon::Disc, "disc", 0.74f, 0.8f},
     };
     for (const Case& c : cases) {
@@ -64,7 +69,8 @@ TEST(UiIcons, TheGearHasAHoleAndTeethAndTheTogglesDifferByState) {
     }
     EXPECT_EQ(changes, 16) << "eight teeth";
 
-    for (auto [on, off] : {std::pair{Icon::SoundOn, Icon::SoundOff}, {Icon::VibrationOn, Icon::VibrationOff}}) {
+    for (auto [on, off] :
+         {std::pair{Icon::SoundOn, Icon::SoundOff}, {Icon::VibrationOn, Icon::VibrationOff}}) {
         const engine::Color32 onFace = UiIcons::Get(on).GetPixel(12, middle);
         const engine::Color32 offFace = UiIcons::Get(off).GetPixel(12, middle);
         EXPECT_GT(onFace.r, 240) << "an 'on' toggle has a white face";
@@ -93,7 +99,8 @@ TEST(UiIcons, RoundedRectanglesKeepTheirCornersRoundAtAnyAspect) {
 
 TEST(UiIcons, ClearPixelsBesideAShapeTakeItsColour) {
     UiIcons::Painter painter(16, 16);
-    painter.Fill([](float x, float y) { return x * x + y * y < 0.25f; }, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    painter.Fill([](float x, float y) { return x * x + y * y < 0.25f; },
+                 engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
     const engine::UiTexture texture = painter.Finish();
     // Just outside the disc of radius 4 pixels around the centre.
     const engine::Color32 beside = texture.GetPixel(8, 13);
