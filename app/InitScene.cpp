@@ -1,5 +1,7 @@
 #include "app/InitScene.h"
 
+#include "app/RewardWiring.h"
+
 #include "core/Initialiser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -25,6 +27,8 @@ void BuildInitScene(Kestrune::ProjectInitSettings& settings) {
     // The consent panel wakes after the start-up object (creation order), so the ad settings are
     // loaded; it shows itself only when consent is asked for and not yet given.
     if (const engine::Template* consent = engine::Templates::Find("GDPRPanel")) engine::Instantiate(*consent);
+    // The reward layer's view root; the game hands it its camera at its first frame.
+    CreateRewardRoot();
 }
 
 }  // namespace Ringfall

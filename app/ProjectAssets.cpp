@@ -14,6 +14,7 @@
 #include "core/InitModuleFactory.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
+#include "ui/UiKitModules.h"
 
 namespace Ringfall {
 namespace {
@@ -28,13 +29,6 @@ void RegisterModuleTypes() {
     Kestrune::RegisterAdsInitModules();
     Kestrune::RegisterUiKitInitModules();
     Kestrune::RegisterUiKitTemplates();
-    // The ad manager's notices and the consent button's sound go through the UI kit.
-    Kestrune::AdsManager::ErrorMessagePresenter() = [](const std::string& message, float time) {
-        Kestrune::FloatingMessage::ShowMessage(message, time);
-    };
-    Kestrune::SettingsGDPRButton::ButtonSound() = [] {
-        Kestrune::AudioController::PlaySound(Kestrune::AudioController::Sounds().buttonSound);
-    };
 }
 
 void RegisterScenes() {

@@ -6,6 +6,8 @@
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRoot.h"
 #include "reward/base/CommUtil.h"
+#include "reward/base/AppRootTemplate.h"
+#include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/HttpCmd.h"
 
@@ -17,7 +19,12 @@ void ConnectRewardLayer() {
     RewardHooks::SetNatureGate([] { return Reward::DeviceProfile::IsNature(); });
     RewardHooks::SetMoneyRingHandler([] { Reward::AppFacade::Emit("MoneyRing"); });
     RewardHooks::SetCameraHandler([](engine::GameObject& cameraObject) {
-        if (auto* root = Reward::AppFacade::Root()) root->SetCamera(cameraObject.GetComponent<engine::Camera>());
+        Reward::AppRoot* root = Reward::AppFacade::Root();
+        if (!root) return;
+        root->SetCamera(cameraObject.GetComponent<engine::Camera>());
+        // The web pages' touch regions map their corners through the camera the root now renders with.
+        if (Reward::CanvasWebViewTouchCtrl* touch = Reward::CanvasWebViewTouchCtrl::Instance())
+            touch->uiCamera = root->Camera();
     });
     Reward::HttpCmd::Register();
 }
@@ -43,6 +50,11 @@ void ConnectOperator(const std::string& url) {
     Reward::HttpCmd::BaseUrl = base;
     Reward::HttpCmd::SetCipherKey(HostOf(base));
     Reward::CommUtil::Log("Operator service: " + base);
+}
+
+void CreateRewardRoot() {
+    if (Reward::AppFacade::Root()) return;
+    Reward::AppRootTemplate::Create();
 }
 
 }  // namespace Ringfall

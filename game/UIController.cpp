@@ -6,9 +6,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "game/LevelRules.h"
+#include "game/RewardHooks.h"
 #include "game/TapTrigger.h"
 #include "reward/base/AppFacade.h"
-#include "reward/base/DeviceProfile.h"
 #include "tween/TweenExtensions.h"
 
 namespace Kestrune {
@@ -128,7 +128,7 @@ void UIController::ShowWinPanel() {
     SetText(levelText,
             kLevelTextPrefix + std::to_string(LevelRules::LevelNumber(Read(gameFlow.currentLevelIndex))));
     TapTrigger* trigger = WinTrigger();
-    if (Reward::DeviceProfile::IsEarnMode()) {
+    if (RewardHooks::IsEarnMode()) {
         if (trigger) trigger->SetEnabled(false);
         SetActive(clickToNext, false);
         Reward::AppFacade::EmitDelayed(kLevelWinEvent, nullptr, kLevelWinEventDelay);
