@@ -74,6 +74,8 @@ BannerOrientation DesktopBannerAdSdk::CurrentOrientation() const {
 }
 
 void DesktopBannerAdSdk::Tick(double unscaledSeconds) {
+    // Last frame's events have reached their listeners: a fast-stepped run sees them next frame.
+    thread_.Flush();
     std::lock_guard lock(mutex_);
     for (auto& [placement, banner] : banners_) {
         if (!banner.loading) continue;

@@ -90,6 +90,9 @@ void DesktopFullscreenAdSdk::EndShowLocked(bool granted) {
 }
 
 void DesktopFullscreenAdSdk::Tick(double unscaledSeconds) {
+    // What was raised last frame has reached its listeners before this frame goes on, so a run
+    // stepped faster than real time (headless, tests) still sees every event on the next frame.
+    thread_.Flush();
     std::lock_guard lock(mutex_);
     for (FullscreenAdKind kind : {FullscreenAdKind::Rewarded, FullscreenAdKind::Interstitial}) {
         for (auto& [adUnitId, unit] : UnitsOf(kind)) {
