@@ -54,6 +54,8 @@ void DesktopAdPanels::Build() {
     engine::Canvas& canvas = AdsUiBuilder::ScreenCanvas(gameObject(), "Canvas", kSortingOrder);
     canvas_ = &canvas;
     engine::Transform& screen = canvas.transform();
+    // First, so a full-screen ad covers the banners as a real one does.
+    banners_ = &AdsUiBuilder::Group("Banners", screen).transform();
     engine::Ref<DesktopAdPanels> self = this;
     auto call = [self](void (DesktopAdPanels::*method)()) {
         return [self, method] {
@@ -92,10 +94,12 @@ void DesktopAdPanels::ShowBanners() {
     engine::DesktopBannerAdSdk* sdk = BannerSdk();
     const auto visible = sdk ? sdk->visible() : std::vector<engine::DesktopBannerAdSdk::VisibleBanner>{};
     engine::Canvas* canvas = canvas_.get();
-    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.f;
+    engine::Transform* group = banners_.get();
+    if (!canvas || !group) return;
+    const float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.f;
     for (std::size_t i = 0; i < visible.size(); ++i) {
         if (i == strips_.size()) {
-            Strip strip{PlaceholderAdLook::BannerStrip(canvas->transform(), "Test banner"), ""};
+            Strip strip{PlaceholderAdLook::BannerStrip(*group, "Test banner"), ""};
             auto& tap = strip.panel.root->AddComponent<engine::Button>();
             engine::Ref<DesktopAdPanels> self = this;
             tap.onClick.Add([self, index = i] {

@@ -46,6 +46,7 @@ private:
     void ClickFullscreen();
 
     engine::Ref<engine::Canvas> canvas_;
+    engine::Ref<engine::Transform> banners_;
     PlaceholderAdLook::Panel rewarded_;
     PlaceholderAdLook::Panel interstitial_;
     std::vector<Strip> strips_;
