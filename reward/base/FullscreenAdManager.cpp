@@ -52,7 +52,9 @@ FullscreenAdManager* FullscreenAdManager::Instance() { return Stored().get(); }
 
 void FullscreenAdManager::Awake() {
     if (FullscreenAdManager* existing = Stored().get(); existing && existing != this) {
-        Destroy(&gameObject());
+        // A second copy on the first one's object (the hub's) must not take the hub with it.
+        if (&existing->gameObject() == &gameObject()) Destroy(this);
+        else Destroy(&gameObject());
         return;
     }
     Stored() = this;

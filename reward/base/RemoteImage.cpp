@@ -18,12 +18,13 @@ namespace {
 
 // A client of its own, so the size cap binds pictures only.
 engine::HttpClient& ImageClient() {
-    static engine::HttpClient& client = [] () -> engine::HttpClient& {
-        static engine::HttpClient made;
-        made.SetMaxResponseBytes(RemoteImage::kMaxBytes);
-        engine::Engine::AddHook(engine::FramePhase::BeginFrame, [] { made.DispatchCompleted(); });
-        return made;
+    static engine::HttpClient client;
+    static const bool ready = [] {
+        client.SetMaxResponseBytes(RemoteImage::kMaxBytes);
+        engine::Engine::AddHook(engine::FramePhase::BeginFrame, [] { client.DispatchCompleted(); });
+        return true;
     }();
+    (void)ready;
     return client;
 }
 

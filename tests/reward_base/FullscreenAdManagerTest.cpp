@@ -98,8 +98,15 @@ protected:
 };
 
 TEST_F(FullscreenAdManagerTest, StartsTheSdkOnceAndLoadsTheFourUnitsWhenItHasStarted) {
-    engine::GameObject::Create("Newcomer").AddComponent<FullscreenAdManager>();
+    engine::Ref<engine::GameObject> newcomer = &engine::GameObject::Create("Newcomer");
+    newcomer->AddComponent<FullscreenAdManager>();
+    engine::Ref<Reward::AppFacade> hub = Reward::AppFacade::Instance();
+    hub->AddComponent<FullscreenAdManager>();
+    Step(1);
     EXPECT_EQ(FullscreenAdManager::Instance(), manager_) << "a second manager must not take over";
+    EXPECT_FALSE(newcomer.alive()) << "a copy elsewhere goes with its object";
+    ASSERT_TRUE(hub.alive()) << "a copy on the hub's object leaves the hub alone";
+    EXPECT_EQ(Reward::AppFacade::Instance()->gameObject().GetComponents<FullscreenAdManager>().size(), 1u);
     ResetAll();
     auto second = std::make_unique<TestFullscreenAdSdk>();
     TestFullscreenAdSdk* raw = second.get();
