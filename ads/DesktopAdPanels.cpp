@@ -84,19 +84,24 @@ void DesktopAdPanels::ShowFullscreen() {
     const bool rewarded = showing && showing->kind == engine::FullscreenAdKind::Rewarded;
     SetActive(rewarded_.root, rewarded);
     SetActive(interstitial_.root, showing && !rewarded);
-    if (rewarded) {
-        const int seconds = static_cast<int>(std::ceil(std::max(0.0, showing->secondsLeft)));
+    const int seconds = rewarded ? static_cast<int>(std::ceil(std::max(0.0, showing->secondsLeft))) : -1;
+    if (seconds != shownSeconds_ && rewarded)
         rewarded_.body->SetText("Reward in " + std::to_string(seconds) + " s. Closing now gives no reward.");
-    }
+    shownSeconds_ = seconds;
 }
 
 void DesktopAdPanels::ShowBanners() {
     engine::DesktopBannerAdSdk* sdk = BannerSdk();
-    const auto visible = sdk ? sdk->visible() : std::vector<engine::DesktopBannerAdSdk::VisibleBanner>{};
     engine::Canvas* canvas = canvas_.get();
     engine::Transform* group = banners_.get();
     if (!canvas || !group) return;
     const float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.f;
+    const int changes = sdk ? sdk->changes() : -1;
+    if (sdk == bannerSdk_ && changes == bannerChanges_ && scale == bannerScale_) return;
+    bannerSdk_ = sdk;
+    bannerChanges_ = changes;
+    bannerScale_ = scale;
+    const auto visible = sdk ? sdk->visible() : std::vector<engine::DesktopBannerAdSdk::VisibleBanner>{};
     for (std::size_t i = 0; i < visible.size(); ++i) {
         if (i == strips_.size()) {
             Strip strip{PlaceholderAdLook::BannerStrip(*group, "Test banner"), ""};

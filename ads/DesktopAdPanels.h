@@ -50,6 +50,11 @@ private:
     PlaceholderAdLook::Panel rewarded_;
     PlaceholderAdLook::Panel interstitial_;
     std::vector<Strip> strips_;
+    // What was last drawn, so an unchanged frame rebuilds no text or layout.
+    int shownSeconds_ = -1;
+    int bannerChanges_ = -1;
+    const void* bannerSdk_ = nullptr;
+    float bannerScale_ = 0;
 };
 
 }  // namespace Kestrune

@@ -32,6 +32,7 @@ void DesktopBannerAdSdk::LoadBanner(const std::string& placement, const BannerLo
 }
 
 void DesktopBannerAdSdk::ShowLocked(const std::string& placement, Banner& banner) {
+    ++changes_;
     const bool wasShown = banner.shown;
     banner.shown = true;
     if (!wasShown) banner.order = ++shownCount_;
@@ -61,11 +62,13 @@ void DesktopBannerAdSdk::ShowBannerAt(const std::string& placement, const Rect& 
 
 void DesktopBannerAdSdk::HideBanner(const std::string& placement) {
     std::lock_guard lock(mutex_);
+    ++changes_;
     if (auto found = banners_.find(placement); found != banners_.end()) found->second.shown = false;
 }
 
 void DesktopBannerAdSdk::DestroyBanner(const std::string& placement) {
     std::lock_guard lock(mutex_);
+    ++changes_;
     banners_.erase(placement);
 }
 
@@ -83,6 +86,7 @@ void DesktopBannerAdSdk::Tick(double unscaledSeconds) {
         if (banner.loadLeft > 0) continue;
         banner.loading = false;
         banner.loaded = true;
+        ++changes_;
         const bool show = banner.shown;
         thread_.Post([this, id = placement, show] {
             loaded(id);
@@ -106,6 +110,11 @@ std::vector<DesktopBannerAdSdk::VisibleBanner> DesktopBannerAdSdk::visible() con
     std::vector<VisibleBanner> result;
     for (auto& entry : shown) result.push_back(std::move(entry.second));
     return result;
+}
+
+int DesktopBannerAdSdk::changes() const {
+    std::lock_guard lock(mutex_);
+    return changes_;
 }
 
 void DesktopBannerAdSdk::Click(const std::string& placement) {
