@@ -43,7 +43,9 @@ DesktopAdPanels& DesktopAdPanels::Install() {
     return object.AddComponent<DesktopAdPanels>();
 }
 
-DesktopAdPanels* DesktopAdPanels::Existing() { return Stored().get(); }
+DesktopAdPanels* DesktopAdPanels::Existing() {
+    return Stored().get();
+}
 
 void DesktopAdPanels::Awake() {
     Stored() = this;
@@ -62,8 +64,9 @@ void DesktopAdPanels::Build() {
             if (DesktopAdPanels* panels = self.get()) (panels->*method)();
         };
     };
-    interstitial_ = PlaceholderAdLook::Interstitial(screen, "A placeholder for a full-screen ad. Close it to go on.",
-                                                    call(&DesktopAdPanels::CloseFullscreen));
+    interstitial_ =
+        PlaceholderAdLook::Interstitial(screen, "A placeholder for a full-screen ad. Close it to go on.",
+                                        call(&DesktopAdPanels::CloseFullscreen));
     rewarded_ = PlaceholderAdLook::RewardedVideo(screen, "", {}, call(&DesktopAdPanels::CloseFullscreen));
     // A tap on the ad itself is the ad's click; the close button, in front, takes its own taps.
     for (engine::GameObject* panel : {interstitial_.root, rewarded_.root}) {
@@ -138,7 +141,9 @@ void DesktopAdPanels::ClickFullscreen() {
     if (engine::DesktopFullscreenAdSdk* sdk = FullscreenSdk()) sdk->Click();
 }
 
-std::string DesktopAdPanels::RewardedText() const { return rewarded_.body ? rewarded_.body->text() : ""; }
+std::string DesktopAdPanels::RewardedText() const {
+    return rewarded_.body ? rewarded_.body->text() : "";
+}
 
 std::vector<engine::GameObject*> DesktopAdPanels::BannerStrips() const {
     std::vector<engine::GameObject*> shown;

@@ -27,10 +27,11 @@ public:
     // A strip along the bottom edge, full width, with a label.
     static Panel BannerStrip(engine::Transform& screen, const std::string& label);
     // Opaque and full-screen: taps meant for the game behind it land on the ad, as with a real one.
-    static Panel Interstitial(engine::Transform& screen, const std::string& body, std::function<void()> onClose);
+    static Panel Interstitial(engine::Transform& screen, const std::string& body,
+                              std::function<void()> onClose);
     // Without `onReward` the panel has no reward button (the reward comes at the end of a count-down).
-    static Panel RewardedVideo(engine::Transform& screen, const std::string& body, std::function<void()> onReward,
-                               std::function<void()> onClose);
+    static Panel RewardedVideo(engine::Transform& screen, const std::string& body,
+                               std::function<void()> onReward, std::function<void()> onClose);
 };
 
 }  // namespace Kestrune

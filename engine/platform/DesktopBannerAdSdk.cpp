@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void DesktopBannerAdSdk::Init(const std::string& appId, const std::string& appKey, BannerInitListener listener) {
+void DesktopBannerAdSdk::Init(const std::string& appId, const std::string& appKey,
+                              BannerInitListener listener) {
     const bool ok = !appId.empty() && !appKey.empty();
     {
         std::lock_guard lock(mutex_);
@@ -21,7 +22,9 @@ void DesktopBannerAdSdk::Init(const std::string& appId, const std::string& appKe
 void DesktopBannerAdSdk::LoadBanner(const std::string& placement, const BannerLoadOptions& options) {
     std::lock_guard lock(mutex_);
     if (!started_) {
-        thread_.Post([this, placement] { loadFailed(placement, BannerError{kErrorNotStarted, "not started"}); });
+        thread_.Post([this, placement] {
+            loadFailed(placement, BannerError{kErrorNotStarted, "not started"});
+        });
         return;
     }
     Banner& banner = banners_[placement];
@@ -102,7 +105,8 @@ std::vector<DesktopBannerAdSdk::VisibleBanner> DesktopBannerAdSdk::visible() con
         if (!banner.shown || !banner.loaded) continue;
         Rect rect = banner.rect;
         if (banner.atBottom) {
-            rect = Rect(0.f, 0.f, static_cast<float>(banner.options.width), static_cast<float>(banner.options.height));
+            rect = Rect(0.f, 0.f, static_cast<float>(banner.options.width),
+                        static_cast<float>(banner.options.height));
         }
         shown.push_back({banner.order, VisibleBanner{placement, rect}});
     }

@@ -74,7 +74,8 @@ bool RemoteImage::Load(const std::string& url) {
     return true;
 }
 
-void RemoteImage::OnDownloaded(const std::string& url, bool ok, const std::string& body, const std::string& error) {
+void RemoteImage::OnDownloaded(const std::string& url, bool ok, const std::string& body,
+                               const std::string& error) {
     downloading_ = false;
     if (!ok) {
         CommUtil::Log("RemoteImage: download failed: " + error);

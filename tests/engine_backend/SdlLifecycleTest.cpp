@@ -56,7 +56,8 @@ TEST(SdlLifecycle, MinimiseAndRestoreReachTheActivityLifeCycle) {
     auto recorder = std::make_shared<Recorder>();
     bridge->RegisterLifecycleCallbacks(recorder);
     engine::DeviceBridge::Set(std::move(bridge));
-    engine::SceneManager::Register("Lifecycle", [] { engine::GameObject::Create("Events").AddComponent<WindowEvents>(); });
+    engine::SceneManager::Register("Lifecycle",
+                                   [] { engine::GameObject::Create("Events").AddComponent<WindowEvents>(); });
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Lifecycle"));
     engine::WindowOptions options;
     options.frames = 10;

@@ -67,7 +67,8 @@ protected:
     static void Tap(engine::GameObject& target) {
         auto& rect = static_cast<engine::RectTransform&>(target.transform());
         const engine::Rect area = rect.rect();
-        const engine::Vector3 centre = rect.TransformPoint(engine::Vector3(area.center().x, area.center().y, 0.f));
+        const engine::Vector3 centre =
+            rect.TransformPoint(engine::Vector3(area.center().x, area.center().y, 0.f));
         engine::PointerSource::manual().Press(engine::Vector2(centre.x, centre.y));
         Engine::Step(1.0 / 60);
         engine::PointerSource::manual().Release();
@@ -76,13 +77,13 @@ protected:
     void ShowRewarded(std::vector<std::string>& heard) {
         auto note = [&heard](const char* what) {
             return [&heard, what](const std::string&) {
-                heard.push_back(std::string(what) + " at frame " + std::to_string(engine::Time::frameCount()));
+                heard.push_back(std::string(what) + " at frame " +
+                                std::to_string(engine::Time::frameCount()));
             };
         };
-        manager_->ShowRewarded("flow", AdPlacements::RewardedUnit1, note("displayed"), {}, note("closed"),
-                               note("earned"), [&heard](const std::string&, int code) {
-                                   heard.push_back("failed " + std::to_string(code));
-                               });
+        manager_->ShowRewarded(
+            "flow", AdPlacements::RewardedUnit1, note("displayed"), {}, note("closed"), note("earned"),
+            [&heard](const std::string&, int code) { heard.push_back("failed " + std::to_string(code)); });
     }
 
     Kestrune::DesktopAdPanels* panels_ = nullptr;
@@ -106,7 +107,8 @@ TEST_F(PlaceholderAdFlowTest, ARewardedPlaceholderCountsDownAndRewardsOnALaterFr
     EXPECT_EQ(heard[0].rfind("displayed", 0), 0u);
     EXPECT_EQ(heard[1].rfind("earned", 0), 0u);
     EXPECT_EQ(heard[2].rfind("closed", 0), 0u);
-    EXPECT_GT(std::stol(heard[1].substr(heard[1].rfind(' ') + 1)), requested) << "the reward comes on a later frame";
+    EXPECT_GT(std::stol(heard[1].substr(heard[1].rfind(' ') + 1)), requested)
+        << "the reward comes on a later frame";
     EXPECT_EQ(FullscreenAdManager::AdCount(), 1);
     EXPECT_FALSE(panels_->RewardedPanel()->activeInHierarchy());
     Engine::StepSeconds(1.5);
@@ -149,7 +151,8 @@ TEST_F(PlaceholderAdFlowTest, AnInterstitialStaysUntilItsCloseButtonAndABannerSh
     Engine::StepFrames(2);
     ASSERT_EQ(panels_->BannerStrips().size(), 1u);
     auto& strip = static_cast<engine::RectTransform&>(panels_->BannerStrips()[0]->transform());
-    const engine::Vector3 bottomLeft = strip.TransformPoint(engine::Vector3(strip.rect().x, strip.rect().y, 0.f));
+    const engine::Vector3 bottomLeft =
+        strip.TransformPoint(engine::Vector3(strip.rect().x, strip.rect().y, 0.f));
     EXPECT_NEAR(bottomLeft.y, 0.f, 1.f) << "at the bottom of the window";
     EXPECT_NEAR(strip.rect().height * strip.lossyScale().y, banners.bannerHeight(), 2.f)
         << "as high as the banner height in pixels";
