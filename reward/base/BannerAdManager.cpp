@@ -34,12 +34,15 @@ void BannerAdManager::Reset() {
 void BannerAdManager::Initialize(const std::string& appId, const std::string& appKey) {
     if (initialised_) return;
     initialised_ = true;
+    engine::IBannerAdSdk& sdk = engine::BannerAdSdk::Get();
+    // In place before the SDK's thread can raise anything.
+    if (callbacksOn_ != &sdk) SubscribeCallbacks(sdk);
     engine::BannerInitListener listener;
     listener.onSuccess = [] { AppFacade::RunOnMainThread([] { Instance().OnInitSuccess(); }); };
     listener.onFailure = [](const std::string& message) {
         AppFacade::RunOnMainThread([message] { CommUtil::Log("BannerAdManager: start failed: " + message); });
     };
-    engine::BannerAdSdk::Get().Init(appId, appKey, std::move(listener));
+    sdk.Init(appId, appKey, std::move(listener));
 }
 
 void BannerAdManager::OnInitSuccess() {

@@ -82,6 +82,9 @@ void FullscreenAdManager::Initialize(const std::string& sdkKey) {
     });
     sdk_ = &sdk;
     unsubscribe_.push_back([&sdk, token] { sdk.initialized.Remove(token); });
+    // Every handler is in place before the SDK's thread can raise anything, so no subscription
+    // ever races an event.
+    Subscribe(sdk);
     sdk.SetSdkKey(sdkKey);
     sdk.Initialize();
     initialised_ = true;
@@ -99,7 +102,6 @@ void FullscreenAdManager::Unsubscribe() {
 void FullscreenAdManager::OnSdkStarted() {
     Log("SDK started");
     if (sdk_ != engine::FullscreenAdSdk::Peek()) return;
-    Subscribe(*sdk_);
     LoadRewarded(AdPlacements::RewardedUnit1);
     LoadRewarded(AdPlacements::RewardedUnit2);
     LoadInterstitial(AdPlacements::InterstitialUnit1);
