@@ -102,4 +102,7 @@ TEST_F(CommUtilTest, BaseEventNamesHaveThirteenDistinctEntriesWithHttpNinthAndTe
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(all[8], Reward::BaseEventNames::HttpPost);
     EXPECT_EQ(all[9], Reward::BaseEventNames::HttpRequest);
+    // A reader picking the ad events by position must not get an ad-show command.
+    EXPECT_EQ(all[1], Reward::BaseEventNames::RewardEarned);
+    EXPECT_EQ(all[2], Reward::BaseEventNames::InterstitialShown);
 }
