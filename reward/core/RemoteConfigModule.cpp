@@ -10,6 +10,7 @@
 #include "reward/base/ClockUtil.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
+#include "reward/base/FullscreenAdManager.h"
 #include "reward/base/HttpCmd.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/CmdNames.h"
@@ -94,7 +95,7 @@ const std::string RemoteConfigModule::defaultConfig =
     R"({"bandId":1,"levels":[1,100],"levelReward":[0.5,1.5],"ringReward":[0.1,0.3]}]}})";
 
 RemoteConfigModule::RemoteConfigModule()
-    : cashOutJs(kInitialCashOutJs), interCap_(kInterCapName), rewardCap_(kRewardCapName) {
+    : cashOutJs(kInitialCashOutJs), interCap_(FbAdCtrl::kInterCapName), rewardCap_(FbAdCtrl::kRewardCapName) {
     DeclareMethod("CheckFbCtrl", [this] { CheckFbCtrl(); });
 }
 
@@ -351,9 +352,14 @@ void RemoteConfigModule::RunScript(const std::string& script) {
     AppFacade::Emit(kPageScriptEvent, args);
 }
 
-void RemoteConfigModule::ApplyInterInterval(int /*seconds*/) {}
+void RemoteConfigModule::ApplyInterInterval(int seconds) {
+    FullscreenAdManager::SetInterInterval(seconds);
+}
 
-void RemoteConfigModule::PushAdCounts() {}
+void RemoteConfigModule::PushAdCounts() {
+    RunScript("setAdCounts(" + std::to_string(static_cast<double>(FullscreenAdManager::AdCount())) + "," +
+              std::to_string(FullscreenAdManager::AdCountLimit()) + ")");
+}
 
 void RemoteConfigModule::SendPageEvent(const std::string& name, const ArgsPtr& args) {
     const std::string payload = args ? args->ToJson() : "{}";

@@ -20,8 +20,6 @@ public:
     inline static const std::string kRotationIndexKey = "config.popRotation";
     inline static const std::string pageValueKey = "config.pageValue";
     inline static const std::string kDefaultPageValue = "";
-    inline static const std::string kInterCapName = "inter";
-    inline static const std::string kRewardCapName = "reward";
     inline static const std::string kBubbleAdDrawKey = "bubbleAd";
     // Seconds taken off the time stamp before signing; the service expects the same.
     static constexpr std::int64_t timeOffset = OperatorApi::kSignTimeOffset;
