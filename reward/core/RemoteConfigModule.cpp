@@ -13,6 +13,7 @@
 #include "reward/base/FullscreenAdManager.h"
 #include "reward/base/HttpCmd.h"
 #include "reward/base/PrefsStore.h"
+#include "reward/base/RetryRequest.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RewardRules.h"
@@ -137,6 +138,35 @@ void RemoteConfigModule::OnInit() {
         SendPageEvent("onInterstitialShown", args);
     });
     Subscribe(CmdNames::LevelChanged, [this](ArgsPtr args) { UpdateLevel(std::move(args)); });
+}
+
+void RemoteConfigModule::RequestConfig() {
+    ArgsPtr request = Args::New();
+    request->Set(HttpCmd::kPathKey, OperatorApi::kConfigPath);
+    request->Set(HttpCmd::kFlagKey, true);
+    // Found again when the answer comes: the hub owns the module, the request may outlive a test's hub.
+    request->Callback = [](ArgsPtr reply) {
+        try {
+            AppFacade::GetModule<RemoteConfigModule>().OnConfigLoaded(reply);
+        } catch (const std::out_of_range&) {
+            CommUtil::Log("RemoteConfigModule: configuration answer without the module; dropped");
+        }
+    };
+    RetryRequest::Send(request, kRetryTimeouts);
+    CommUtil::Log("RemoteConfigModule: configuration requested");
+}
+
+void RemoteConfigModule::OnConfigLoaded(const ArgsPtr& reply) {
+    RequestResult result = RequestResult::DataProcessingError;
+    try {
+        if (reply) result = reply->Get<RequestResult>(HttpCmd::kResultKey);
+    } catch (const InvalidCastError&) {
+    }
+    if (result != RequestResult::Success) {
+        CommUtil::Log("RemoteConfigModule: configuration request failed: " + std::string(RequestResultName(result)));
+        return;
+    }
+    ApplyAnswer(ReplyBody(reply));
 }
 
 bool RemoteConfigModule::ApplyAnswer(const std::string& body) {

@@ -39,6 +39,14 @@ public:
 
     void OnInit() override;
 
+    // Per-attempt time-outs of the configuration request; -1 repeats the last until an answer comes.
+    inline static const std::vector<double> kRetryTimeouts = {5, 5, 10, -1};
+
+    // Asks the service for the configuration, with retries.
+    static void RequestConfig();
+    // The HTTP command's answer to the configuration request.
+    void OnConfigLoaded(const ArgsPtr& reply);
+
     // The cached answer text, or the built-in one.
     static std::string LoadCachedConfig();
     // Applies a service answer: only a whole, parsed answer with code 200 changes anything.
