@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/core/Random.h"
-#include "engine/platform/DeviceServices.h"
+#include "reward/base/AndroidBridge.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ChanceDraw.h"
@@ -82,7 +82,7 @@ void ToastUnlessOk(const std::string& body) {
         return;
     const auto message = answer->find(OperatorApi::kMessageKey);
     if (message != answer->end() && message->is_string() && !message->get_ref<const std::string&>().empty())
-        engine::DeviceServices::Get().ShowToast(message->get<std::string>());
+        AndroidBridge::ShowToast(message->get<std::string>());
 }
 
 float Draw(const std::optional<RewardRange>& range) {

@@ -8,6 +8,7 @@
 #include "HubProbe.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/TestDeviceBridge.h"
 #include "reward/base/FullscreenAdManager.h"
 #include "reward/base/HttpCmd.h"
 #include "reward/base/OperatorApi.h"
@@ -325,9 +326,13 @@ protected:
         CapturingHttp::requests.clear();
         Reward::ClockUtil::SetNowOverride(kNow);
         AppFacade::RegisterCommand<CapturingHttp>(Reward::BaseEventNames::HttpPost);
+        auto bridge = std::make_unique<engine::TestDeviceBridge>();
+        bridge_ = bridge.get();
+        engine::DeviceBridge::Set(std::move(bridge));
         scripts = &HubProbe::Listen({RemoteConfigModule::kPageScriptEvent});
     }
     void TearDown() override {
+        engine::DeviceBridge::Set(nullptr);
         RemoteConfigModule::ResetStatics();
         RewardTest::TearDown();
     }
@@ -347,6 +352,7 @@ protected:
         return out;
     }
     HubProbe* scripts = nullptr;
+    engine::TestDeviceBridge* bridge_ = nullptr;
 };
 
 }  // namespace
@@ -393,16 +399,30 @@ TEST_F(PageRequestsTest, AnswersReachThePageAsLiteralsAndFailuresShowTheMessage)
     const std::vector<std::string> scripts = Scripts();
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0], "onSignedResult(" + Json(hostile).dump() + "," + Json("r')+x").dump() + ")");
-    EXPECT_EQ(Device().toasts(), std::vector<std::string>{"no\"); alert(1); (\""}) << "a non-200 answer's message";
+    EXPECT_EQ(bridge_->toasts(), std::vector<std::string>{"no\"); alert(1); (\""}) << "a non-200 answer's message";
 
     RemoteConfigModule::checkWithDrawStatus("acct", "r-2");
     CapturingHttp::requests[1]->Callback(Reply(Reward::RequestResult::Success, R"({"code":200,"msg":"ok"})", "r-2"));
     RemoteConfigModule::QueryReward("r-3");
     CapturingHttp::requests[2]->Callback(Reply(Reward::RequestResult::Success, R"({"code":500,"msg":"x"})", "r-3"));
     EXPECT_EQ(Scripts().size(), 3u);
-    EXPECT_EQ(Device().toasts().size(), 1u) << "a 200 shows nothing, and the reward query never toasts";
+    EXPECT_EQ(bridge_->toasts().size(), 1u) << "a 200 shows nothing, and the reward query never toasts";
 
     RemoteConfigModule::QueryReward("r-4");
     CapturingHttp::requests[3]->Callback(Reply(Reward::RequestResult::ConnectionError, "", "r-4"));
     EXPECT_EQ(Scripts().size(), 3u) << "a failed request sends nothing to the page";
+}
+
+TEST_F(PageRequestsTest, AdEventsPushTheCountsAndThePageEvent) {
+    AppFacade::RegisterModule<RemoteConfigModule>();
+    Reward::FullscreenAdManager::SetAdCount(3);
+    ArgsPtr args = Reward::Args::New();
+    args->Set("placement", "spin\");x(\"");
+    AppFacade::Emit(Reward::BaseEventNames::RewardEarned, args);
+    AppFacade::Emit(Reward::BaseEventNames::InterstitialShown, Reward::Args::New());
+    const std::vector<std::string> scripts = Scripts();
+    ASSERT_EQ(scripts.size(), 4u);
+    EXPECT_NE(scripts[0].find("3"), std::string::npos) << scripts[0];
+    EXPECT_EQ(scripts[1], "onPageEvent(\"onRewardEarned\"," + args->ToJson() + ")");
+    EXPECT_NE(scripts[3].find("onInterstitialShown"), std::string::npos) << scripts[3];
 }
