@@ -124,7 +124,7 @@ void RemoteConfigModule::OnInit() {
         if (!answer || !answer->is_object()) continue;
         const auto data = answer->find(RemoteConfigKeys::Data);
         std::optional<RemoteConfig> config =
-            ParseConfig(data == answer->end() ? engine::Json::object() : *data);
+            ParseConfig(data == answer->end() ? engine::Json() : *data);
         if (!config) continue;
         Install(std::move(*config));
         break;
@@ -176,7 +176,7 @@ bool RemoteConfigModule::ApplyAnswer(const std::string& body) {
     const auto code = answer->find(RemoteConfigKeys::Code);
     if (code == answer->end() || !code->is_number_integer() || code->get<std::int64_t>() != 200) return false;
     const auto data = answer->find(RemoteConfigKeys::Data);
-    std::optional<RemoteConfig> config = ParseConfig(data == answer->end() ? engine::Json::object() : *data);
+    std::optional<RemoteConfig> config = ParseConfig(data == answer->end() ? engine::Json() : *data);
     if (!config) return false;
 
     Install(std::move(*config));

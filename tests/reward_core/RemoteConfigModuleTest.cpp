@@ -134,6 +134,7 @@ TEST_F(RemoteConfigModuleTest, IgnoredAnswersChangeNothing) {
         {"a malformed member", Answer(bad)},
         {"no JSON", "<html>"},
         {"code missing", Json{{"data", Data()}}.dump()},
+        {"data missing", Json{{"code", 200}}.dump()},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(module.ApplyAnswer(c.body)) << c.name;
