@@ -44,11 +44,12 @@ void FbAdStatus::OnShowStatus(const ArgsPtr& args) {
 }
 
 void FbAdStatus::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(FbAdCtrl::kStatusView), [](engine::GameObject& root) {
-        auto& view = root.AddComponent<FbAdStatus>();
-        view.interStatus = &StatusLabel("InterStatus", root.transform(), 0.98f);
-        view.rewardStatus = &StatusLabel("RewardStatus", root.transform(), 0.84f);
-    });
+    engine::Templates::Register(AppFacade::ResourcePathOf(FbAdCtrl::kStatusView),
+                                [](engine::GameObject& root) {
+                                    auto& view = root.AddComponent<FbAdStatus>();
+                                    view.interStatus = &StatusLabel("InterStatus", root.transform(), 0.98f);
+                                    view.rewardStatus = &StatusLabel("RewardStatus", root.transform(), 0.84f);
+                                });
 }
 
 }  // namespace Reward

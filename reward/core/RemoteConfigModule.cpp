@@ -78,7 +78,8 @@ void ToastUnlessOk(const std::string& body) {
     const auto answer = engine::ParseJson(body, "page request answer");
     if (!answer || !answer->is_object()) return;
     const auto code = answer->find(OperatorApi::kCodeKey);
-    if (code != answer->end() && code->is_number_integer() && code->get<std::int64_t>() == OperatorApi::kCodeOk)
+    if (code != answer->end() && code->is_number_integer() &&
+        code->get<std::int64_t>() == OperatorApi::kCodeOk)
         return;
     const auto message = answer->find(OperatorApi::kMessageKey);
     if (message != answer->end() && message->is_string() && !message->get_ref<const std::string&>().empty())
@@ -123,8 +124,7 @@ void RemoteConfigModule::OnInit() {
         const std::optional<engine::Json> answer = engine::ParseJson(text, "cached configuration");
         if (!answer || !answer->is_object()) continue;
         const auto data = answer->find(RemoteConfigKeys::Data);
-        std::optional<RemoteConfig> config =
-            ParseConfig(data == answer->end() ? engine::Json() : *data);
+        std::optional<RemoteConfig> config = ParseConfig(data == answer->end() ? engine::Json() : *data);
         if (!config) continue;
         Install(std::move(*config));
         break;
@@ -163,7 +163,8 @@ void RemoteConfigModule::OnConfigLoaded(const ArgsPtr& reply) {
     } catch (const InvalidCastError&) {
     }
     if (result != RequestResult::Success) {
-        CommUtil::Log("RemoteConfigModule: configuration request failed: " + std::string(RequestResultName(result)));
+        CommUtil::Log("RemoteConfigModule: configuration request failed: " +
+                      std::string(RequestResultName(result)));
         return;
     }
     ApplyAnswer(ReplyBody(reply));
@@ -182,7 +183,8 @@ bool RemoteConfigModule::ApplyAnswer(const std::string& body) {
     Install(std::move(*config));
     PrefsStore::SetString(KEY_LOCAL_CONFIG, body);
     ApplyInterInterval(Config->interInterval);
-    if (RewardRules::WhiteListHas(Config->whiteList, DeviceProfile::SimCountry())) DeviceProfile::SetWhiteListed(true);
+    if (RewardRules::WhiteListHas(Config->whiteList, DeviceProfile::SimCountry()))
+        DeviceProfile::SetWhiteListed(true);
     AppFacade::Emit(BaseEventNames::EarnStateChanged);
     return true;
 }
@@ -237,7 +239,8 @@ std::optional<std::string> RemoteConfigModule::NextPopType() {
         row.popTypeCache = RewardRules::SplitCommas(row.popTypeList);
         PrefsStore::SetInt(kRotationIndexKey, 0);
     }
-    const RotationStep step = RewardRules::Rotate(PrefsStore::GetInt(kRotationIndexKey, 0), row.popTypeCache->size());
+    const RotationStep step =
+        RewardRules::Rotate(PrefsStore::GetInt(kRotationIndexKey, 0), row.popTypeCache->size());
     if (!step.pick) return std::nullopt;
     PrefsStore::SetInt(kRotationIndexKey, step.nextIndex);
     return (*row.popTypeCache)[*step.pick];
@@ -324,7 +327,8 @@ void RemoteConfigModule::SignedRequest(const std::string& cashAccount, const std
     ArgsPtr body = Args::New();
     for (const auto& [key, value] : members) {
         if (key == OperatorApi::kTimestampKey)
-            body->Set(key, now);  // The request carries the real time; only the signature used the lowered one.
+            body->Set(key,
+                      now);  // The request carries the real time; only the signature used the lowered one.
         else
             body->Set(key, value);
     }

@@ -82,8 +82,9 @@ public:
     static std::string LoadPageValue();
 
     // Service calls a reward page asks for; each answer goes back to the page as a script.
-    static void SignedRequest(const std::string& cashAccount, const std::string& rewardId, const std::string& extraA,
-                              const std::string& extraB, const std::string& extraC);
+    static void SignedRequest(const std::string& cashAccount, const std::string& rewardId,
+                              const std::string& extraA, const std::string& extraB,
+                              const std::string& extraC);
     static void checkWithDrawStatus(const std::string& cashAccount, const std::string& rewardId);
     static void QueryReward(const std::string& rewardId);
     static void OnSignedResult(const ArgsPtr& reply);

@@ -6,30 +6,30 @@
 #include <iterator>
 
 #include "HubProbe.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/TestDeviceBridge.h"
-#include "reward/base/FullscreenAdManager.h"
-#include "reward/base/HttpCmd.h"
-#include "reward/base/OperatorApi.h"
-#include "support/FrameStepping.h"
-#include "support/OperatorService.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ClockUtil.h"
 #include "reward/base/DeviceProfile.h"
+#include "reward/base/FullscreenAdManager.h"
+#include "reward/base/HttpCmd.h"
+#include "reward/base/OperatorApi.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward_base/RewardTestFixture.h"
+#include "support/FrameStepping.h"
+#include "support/OperatorService.h"
 
 using engine::Json;
 using Reward::AppFacade;
 using Reward::ArgsPtr;
 using Reward::BaseEventNames;
+using Reward::DeviceProfile;
 using Reward::HttpCmd;
 using Reward::OperatorApi;
-using Reward::DeviceProfile;
 using Reward::PrefsStore;
 using Reward::RemoteConfigModule;
 
@@ -150,8 +150,10 @@ TEST_F(RemoteConfigModuleTest, WhiteListIsOnlyEverSet) {
         const char* country;
         const char* whiteList;
         bool listed;
-    } cases[] = {{"listed", " gb ", "us,gb", true}, {"not listed", "FR", "us,gb", false},
-                 {"blank country", "  ", "us, gb", false}, {"empty list", "US", "", false}};
+    } cases[] = {{"listed", " gb ", "us,gb", true},
+                 {"not listed", "FR", "us,gb", false},
+                 {"blank country", "  ", "us, gb", false},
+                 {"empty list", "US", "", false}};
     for (const Case& c : cases) {
         ResetAll();
         RemoteConfigModule::ResetStatics();
@@ -246,7 +248,8 @@ protected:
         RemoteConfigModuleTest::SetUp();
         PrefsStore::LoadOrCreateSalt();
         Reward::HttpCmd::SetClient(&client);
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
         ASSERT_TRUE(service.Running()) << service.Error();
         service.Connect();
         DeviceProfile::SetSimCountry("GB");
@@ -259,7 +262,8 @@ protected:
     // Steps quarter seconds of game time (the retry waits run on it) until the cache changed.
     bool StepUntilCached(const std::string& before) {
         return test::StepUntil(
-            [&] { return PrefsStore::GetStringOrEmpty(RemoteConfigModule::KEY_LOCAL_CONFIG) != before; }, 20, 0.25);
+            [&] { return PrefsStore::GetStringOrEmpty(RemoteConfigModule::KEY_LOCAL_CONFIG) != before; }, 20,
+            0.25);
     }
 
     engine::HttpClient client;
@@ -291,7 +295,8 @@ TEST_F(RemoteConfigRequestTest, AnAnswerWithAMalformedMemberChangesNothing) {
     service.Script(Reward::OperatorApi::kConfigPath,
                    test::OperatorReply::Malformed("/data/levelBands/0/ringReward", Json::array({1})));
     RemoteConfigModule::RequestConfig();
-    ASSERT_TRUE(test::StepUntil([&] { return service.Count(Reward::OperatorApi::kConfigPath) == 1; }, 10, 0.1));
+    ASSERT_TRUE(
+        test::StepUntil([&] { return service.Count(Reward::OperatorApi::kConfigPath) == 1; }, 10, 0.1));
     test::StepFor(0.3, 0.1);
     EXPECT_EQ(RemoteConfigModule::Config->interInterval, before);
     EXPECT_FALSE(PrefsStore::HasKey(RemoteConfigModule::KEY_LOCAL_CONFIG)) << "nothing cached";
@@ -337,7 +342,9 @@ protected:
         RemoteConfigModule::ResetStatics();
         RewardTest::TearDown();
     }
-    static Json Body(const ArgsPtr& request) { return Json::parse(request->Get<std::string>(HttpCmd::kBodyKey)); }
+    static Json Body(const ArgsPtr& request) {
+        return Json::parse(request->Get<std::string>(HttpCmd::kBodyKey));
+    }
     static ArgsPtr Reply(Reward::RequestResult result, const std::string& body, const std::string& tag) {
         ArgsPtr reply = Reward::Args::New();
         reply->Set(HttpCmd::kResultKey, result);
@@ -349,7 +356,8 @@ protected:
         std::vector<std::string> out;
         const auto found = scripts->seen.find(RemoteConfigModule::kPageScriptEvent);
         if (found != scripts->seen.end())
-            for (const auto& args : found->second) out.push_back(args->Get<std::string>(RemoteConfigModule::kScriptKey));
+            for (const auto& args : found->second)
+                out.push_back(args->Get<std::string>(RemoteConfigModule::kScriptKey));
         return out;
     }
     HubProbe* scripts = nullptr;
@@ -376,7 +384,8 @@ TEST_F(PageRequestsTest, SignedRequestSignsTheLoweredTimeAndCarriesTheRealOne) {
                                       ? std::to_string(kNow - OperatorApi::kSignTimeOffset)
                                       : value.get<std::string>());
     }
-    const std::string expected = Reward::CommUtil::Md5Hex(Reward::CommUtil::JoinParams(members) + "&key=secret");
+    const std::string expected =
+        Reward::CommUtil::Md5Hex(Reward::CommUtil::JoinParams(members) + "&key=secret");
     EXPECT_EQ(body[OperatorApi::kSignatureKey], expected);
     EXPECT_EQ(body[OperatorApi::kCashAccountKey], "acct@example");
     EXPECT_EQ(body[OperatorApi::kDeviceIdKey], Reward::DeviceProfile::DeviceId());
@@ -386,7 +395,8 @@ TEST_F(PageRequestsTest, StatusAndQueryRequests) {
     RemoteConfigModule::checkWithDrawStatus("acct", "r-2");
     RemoteConfigModule::QueryReward("r-3");
     ASSERT_EQ(CapturingHttp::requests.size(), 2u);
-    EXPECT_EQ(CapturingHttp::requests[0]->Get<std::string>(HttpCmd::kPathKey), OperatorApi::kWithdrawStatusPath);
+    EXPECT_EQ(CapturingHttp::requests[0]->Get<std::string>(HttpCmd::kPathKey),
+              OperatorApi::kWithdrawStatusPath);
     EXPECT_EQ(Body(CapturingHttp::requests[0])[OperatorApi::kTypeKey], 2);
     EXPECT_FALSE(Body(CapturingHttp::requests[0]).contains(OperatorApi::kSignatureKey));
     EXPECT_EQ(CapturingHttp::requests[1]->Get<std::string>(HttpCmd::kPathKey), OperatorApi::kRewardQueryPath);
@@ -400,12 +410,15 @@ TEST_F(PageRequestsTest, AnswersReachThePageAsLiteralsAndFailuresShowTheMessage)
     const std::vector<std::string> scripts = Scripts();
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0], "onSignedResult(" + Json(hostile).dump() + "," + Json("r')+x").dump() + ")");
-    EXPECT_EQ(bridge_->toasts(), std::vector<std::string>{"no\"); alert(1); (\""}) << "a non-200 answer's message";
+    EXPECT_EQ(bridge_->toasts(), std::vector<std::string>{"no\"); alert(1); (\""})
+        << "a non-200 answer's message";
 
     RemoteConfigModule::checkWithDrawStatus("acct", "r-2");
-    CapturingHttp::requests[1]->Callback(Reply(Reward::RequestResult::Success, R"({"code":200,"msg":"ok"})", "r-2"));
+    CapturingHttp::requests[1]->Callback(
+        Reply(Reward::RequestResult::Success, R"({"code":200,"msg":"ok"})", "r-2"));
     RemoteConfigModule::QueryReward("r-3");
-    CapturingHttp::requests[2]->Callback(Reply(Reward::RequestResult::Success, R"({"code":500,"msg":"x"})", "r-3"));
+    CapturingHttp::requests[2]->Callback(
+        Reply(Reward::RequestResult::Success, R"({"code":500,"msg":"x"})", "r-3"));
     EXPECT_EQ(Scripts().size(), 3u);
     EXPECT_EQ(bridge_->toasts().size(), 1u) << "a 200 shows nothing, and the reward query never toasts";
 
