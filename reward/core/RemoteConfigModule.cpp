@@ -226,9 +226,9 @@ const BubbleCoinCfg* RemoteConfigModule::GetCurrBubbleCoinCfg() const {
     return RewardRules::SelectRow(Config->bubbleCoins, DeviceProfile::SimCountry());
 }
 
-PopTypeCfg* RemoteConfigModule::GetCurrPopType() {
+const PopTypeCfg* RemoteConfigModule::GetCurrPopType() const {
     if (!Config) return nullptr;
-    return const_cast<PopTypeCfg*>(RewardRules::SelectRow(Config->popTypes, DeviceProfile::SimCountry()));
+    return RewardRules::SelectRow(Config->popTypes, DeviceProfile::SimCountry());
 }
 
 std::optional<std::string> RemoteConfigModule::NextPopType() {

@@ -59,7 +59,7 @@ public:
     void SetupAdCaps();
 
     const BubbleCoinCfg* GetCurrBubbleCoinCfg() const;
-    PopTypeCfg* GetCurrPopType();
+    const PopTypeCfg* GetCurrPopType() const;
     std::optional<std::string> NextPopType();
     int BubbleCoinValue() const;
     std::optional<std::vector<std::string>> BubbleCoinStyles() const;
