@@ -303,6 +303,17 @@ TEST_F(RemoteConfigRequestTest, AnAnswerWithAMalformedMemberChangesNothing) {
     EXPECT_FALSE(DeviceProfile::InWhiteList());
 }
 
+TEST_F(RemoteConfigRequestTest, WithoutAServiceAddressNothingIsAsked) {
+    Register();
+    Reward::HttpCmd::BaseUrl.clear();
+    engine::Debug::Capture capture;
+    RemoteConfigModule::RequestConfig();
+    test::StepFor(0.2, 1.0);
+    EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 0u);
+    EXPECT_TRUE(capture.Contains("no service address"));
+    EXPECT_FALSE(RemoteConfigModule::Config->levelBands.empty()) << "the built-in configuration stays";
+}
+
 TEST_F(RemoteConfigRequestTest, TheOperatorFixtureParses) {
     const auto answer = engine::ParseJson(
         [] {
