@@ -16,6 +16,7 @@
 #include "reward/base/ClockUtil.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/EarningEntry.h"
+#include "reward/base/EventRecorder.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/base/ViewBridge.h"
 
@@ -32,7 +33,7 @@ protected:
         Reward::DeviceProfile::ResetMemory();
         Reward::ViewBridge::Reset();
         Reward::EarningEntry::ResetReports();
-        Reward::EarningEntry::Recorder = nullptr;
+        Reward::EventRecorder::Reset();
         Reward::ChanceDraw::Reset(7);
         Reward::ClockUtil::SetNowOverride(std::nullopt);
         engine::DeviceServices::Set(std::make_unique<engine::TestDeviceServices>());
