@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/Platform.h"
+#include "game/RewardHooks.h"
 
 namespace Ringfall {
 namespace {
@@ -36,10 +37,11 @@ GameBot::Outcome GameBot::Step() {
         answered_ = true;
         lastLevel_ = Kestrune::GameController::CurrentLevelIndex() + 1;
         lastScore_ = Kestrune::GameController::Score();
-        if (won)
-            game->NextLevelButton();
-        else
+        // In earn mode the win panel takes no tap: the reward layer moves on to the next level.
+        if (!won)
             game->ReplayLevelButton();
+        else if (!Kestrune::RewardHooks::IsEarnMode())
+            game->NextLevelButton();
         return won ? Outcome::Win : Outcome::GameOver;
     }
     answered_ = false;
