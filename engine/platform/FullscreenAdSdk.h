@@ -58,16 +58,21 @@ public:
     // The ad last loaded for the unit, when the SDK has one.
     virtual std::optional<AdInfo> GetAdInfo(const std::string& adUnitId) const = 0;
 
+    // The frame loop's beat, with the frame's real time: stand-ins that keep time (load delays,
+    // count-downs) advance here. Real SDKs keep their own clock.
+    virtual void Tick(double /*unscaledSeconds*/) {}
+
     Event<> initialized;
     FullscreenAdEvents rewarded;
     FullscreenAdEvents interstitial;
 };
 
-// The SDK the program talks to; tests install a double.
+// The SDK the program talks to: the desktop stand-in until another is set; tests install a double.
+// The installed SDK gets a Tick every frame.
 class FullscreenAdSdk {
 public:
     static IFullscreenAdSdk& Get();
-    // Null goes back to the desktop SDK.
+    // Null goes back to the desktop SDK (made on the next Get).
     static void Set(std::unique_ptr<IFullscreenAdSdk> sdk);
     // The installed SDK, or null when none was made yet (reads never create one).
     static IFullscreenAdSdk* Peek();

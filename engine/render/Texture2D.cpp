@@ -100,6 +100,12 @@ void Texture2D::SetDecoder(Decoder decoder) {
     DecoderSlot() = std::move(decoder);
 }
 
+bool Texture2D::Decode(const std::string& path, int& width, int& height, std::vector<Color32>& pixels) {
+    if (!DecoderSlot()) return false;
+    return DecoderSlot()(path, width, height, pixels) && width > 0 && height > 0 &&
+           pixels.size() == static_cast<std::size_t>(width) * height;
+}
+
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     const std::string full = std::filesystem::path(path).is_absolute() ? path : Assets::PathOf(path);
     int width = 0, height = 0;

@@ -51,6 +51,9 @@ public:
     using Decoder =
         std::function<bool(const std::string& path, int& width, int& height, std::vector<Color32>& pixels)>;
     static void SetDecoder(Decoder decoder);
+    // Decodes an image file with the back end's decoder; false when there is none or the file is
+    // not a readable image.
+    static bool Decode(const std::string& path, int& width, int& height, std::vector<Color32>& pixels);
     // Loads an image file (a path relative to the assets folder, or absolute). A missing or unreadable
     // file is named in an error and yields a magenta 2x2 texture, never a crash.
     static std::shared_ptr<Texture2D> Load(const std::string& path);

@@ -93,6 +93,12 @@ void AppFacade::EmitDelayed(const std::string& name, ArgsPtr args, float delaySe
     Queue().actions.push_back(std::move(action));
 }
 
+void AppFacade::RunOnMainThread(std::function<void()> action) {
+    if (IsQuitting || !action) return;
+    std::lock_guard lock(Queue().mutex);
+    Queue().actions.push_back(std::move(action));
+}
+
 engine::Routine AppFacade::DelayExecute(std::string name, ArgsPtr args, float delay) {
     // Scaled time: the wait stops while the game is paused; even 0 waits a frame.
     co_await engine::WaitForSeconds(delay);

@@ -47,6 +47,9 @@ public:
     static void Emit(const std::string& name, ArgsPtr args = nullptr);
     // Safe from any thread: only appends to the main-thread queue, which exists before the hub.
     static void EmitDelayed(const std::string& name, ArgsPtr args, float delaySeconds);
+    // Safe from any thread: the action runs on the main thread in the hub's next frame step (SDK
+    // listeners hand their work over this way). Dropped while quitting.
+    static void RunOnMainThread(std::function<void()> action);
 
     template <class T>
     static T& RegisterModule();

@@ -18,6 +18,7 @@ struct Memory {
     std::string simOperator;
     std::string simCountry;
     std::string gaid;
+    DeviceRecord record;
     std::string versionName;
     int versionCode = 100;
 };
@@ -126,6 +127,11 @@ std::string DeviceProfile::Gaid() {
 void DeviceProfile::SetGaid(const std::string& text) {
     PrefsStore::SetString(KEY_GAID, text);
     Held().gaid = text;
+    Held().record.advertisingId = text;
+}
+
+DeviceRecord& DeviceProfile::Record() {
+    return Held().record;
 }
 
 std::string DeviceProfile::RequestTag() {

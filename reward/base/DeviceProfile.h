@@ -3,6 +3,8 @@
 // go through PrefsStore under their salted keys.
 #include <string>
 
+#include "reward/base/DeviceRecord.h"
+
 namespace Reward {
 
 class DeviceProfile {
@@ -45,6 +47,9 @@ public:
     static void SetSimCountryOverride(const std::string& text);
     // Hands the device's SIM values and advertising id in from the device services.
     static void ReadDevice();
+
+    // The bridge's record of the device (main thread).
+    static DeviceRecord& Record();
 
     static std::string DeviceId();
     static std::string Gaid();

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceBridge.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Texture2D.h"
@@ -143,12 +144,17 @@ struct SdlBackend::Impl {
                         case SDL_WINDOWEVENT_MINIMIZED:
                             minimised = true;
                             Application::NotifyPause(true);
+                            // A phone's activity pauses and stops when the player leaves it.
+                            DeviceBridge::Get().DispatchActivityEvent(ActivityEvent::Paused);
+                            DeviceBridge::Get().DispatchActivityEvent(ActivityEvent::Stopped);
                             break;
                         case SDL_WINDOWEVENT_RESTORED:
                         case SDL_WINDOWEVENT_MAXIMIZED:
                             if (minimised) {
                                 minimised = false;
                                 Application::NotifyPause(false);
+                                DeviceBridge::Get().DispatchActivityEvent(ActivityEvent::Started);
+                                DeviceBridge::Get().DispatchActivityEvent(ActivityEvent::Resumed);
                             }
                             break;
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
