@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "reward/base/RaycastPass.h"
 #include "reward/base/UiCorners.h"
 #include "reward/base/ViewBridge.h"
 
@@ -143,6 +144,8 @@ void CanvasWebView::OnConsoleMessage(const engine::ConsoleMessage& message) cons
 }
 
 void CanvasWebView::OnDestroy() {
+    // The touch thread must never reach a host that is gone.
+    for (RaycastPass* region : gameObject().GetComponents<RaycastPass>()) region->ForgetHost(this);
     if (pending_) {
         engine::Debug::LogWarning("CanvasWebView: ", gameObject().name(),
                                   " was destroyed while its web view was being made; disposing it");

@@ -50,8 +50,20 @@ void RaycastPass::OnDisable() {
 }
 
 void RaycastPass::OnDestroy() {
-    if (CanvasWebViewTouchCtrl* controller = CanvasWebViewTouchCtrl::Existing()) controller->Unregister(this);
+    CanvasWebViewTouchCtrl::Unregister(registeredWith_, this);
+    registeredWith_.reset();
     isActive_ = false;
+}
+
+void RaycastPass::ForgetHost(const CanvasWebView* host) {
+    if (!host || canvasWebView_.get() != host) return;
+    if (!registeredWith_) {
+        canvasWebView_.reset();
+        return;
+    }
+    std::lock_guard lock(registeredWith_->mutex);
+    canvasWebView_.reset();
+    if (registeredWith_->topCanvasWebView == host) registeredWith_->topCanvasWebView = nullptr;
 }
 
 int RaycastPass::Depth() const {

@@ -250,6 +250,37 @@ TEST_F(WebPageHostTest, AHostThatGoesEndsItsGesture) {
     Touch({kCentreMove, kCentreUp});
 }
 
+TEST_F(WebPageHostTest, AHostComponentThatGoesWhileItsObjectLivesIsNeverReached) {
+    struct Case {
+        const char* what;
+        bool gestureOpen;
+    };
+    for (const Case c : {Case{"in the middle of a gesture", true}, Case{"between gestures", false}}) {
+        engine::Engine::Reset();
+        factory.made.clear();
+        SetUp();
+        BuildPageAndBlocker();
+        if (c.gestureOpen) Touch({kCornerDown});
+        engine::Object::Destroy(static_cast<engine::Component*>(host));
+        engine::Engine::StepFrames(1);
+        ASSERT_NE(engine::GameObject::Find("page"), nullptr) << c.what;
+        EXPECT_EQ(hostRegion->canvasWebView(), nullptr) << c.what;
+        EXPECT_EQ(CanvasWebViewTouchCtrl::Instance()->topCanvasWebView(), nullptr) << c.what;
+        // Under the sanitizer a stale host would be read here.
+        Touch({kCentreMove, kCornerDown, kCentreMove, kCornerUp});
+    }
+}
+
+TEST_F(WebPageHostTest, RegionsOutliveTheirControllerSafely) {
+    BuildPageAndBlocker();
+    engine::Object::Destroy(CanvasWebViewTouchCtrl::Instance()->gameObject());
+    engine::Engine::StepFrames(1);
+    engine::Object::Destroy(blocker->gameObject());
+    engine::Object::Destroy(host->gameObject());
+    engine::Engine::StepFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("page"), nullptr);
+}
+
 TEST_F(WebPageHostTest, ListenerIsInstalledOnceAndNotRetried) {
     Device().hasTouchSurface = false;
     CanvasWebViewTouchCtrl* controller = CanvasWebViewTouchCtrl::Instance();
