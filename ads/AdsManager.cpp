@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "ui/FloatingMessage.h"
 
 namespace Kestrune {
 
@@ -87,13 +88,6 @@ AdvertisingHandler* AdsManager::ActiveModule(AdvertisingModules module) {
 std::function<double()>& AdsManager::Clock() {
     static std::function<double()> clock = WallClockSeconds;
     return clock;
-}
-
-std::function<void(const std::string&, float)>& AdsManager::ErrorMessagePresenter() {
-    static std::function<void(const std::string&, float)> presenter = [](const std::string& message, float) {
-        Debug::Log("AdsManager: ", message);
-    };
-    return presenter;
 }
 
 const AdsData& AdsManager::Settings() { return settings ? *settings : *DisabledSettings(); }
@@ -382,7 +376,7 @@ bool AdsManager::IsModuleInititalized(AdvertisingModules module) {
 }
 
 void AdsManager::ShowErrorMessage() {
-    if (auto& presenter = ErrorMessagePresenter()) presenter("No video is available right now. Try again later.", 1.f);
+    FloatingMessage::ShowMessage("No video is available right now. Try again later.", 1.f);
 }
 
 void AdsManager::ResetStatics() {

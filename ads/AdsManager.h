@@ -163,7 +163,6 @@ public:
     // The wall clock of the pacing gate, in Unix seconds; tests replace it.
     static std::function<double()>& Clock();
     // Shows the no-ad notice (message, time multiplier); wired to the toast service, logs until then.
-    static std::function<void(const std::string&, float)>& ErrorMessagePresenter();
 
     // State for diagnostics and tests.
     static bool IsFirstAdLoaded() { return isFirstAdLoaded; }

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/GDPRPanel.h"
+#include "ui/AudioController.h"
 
 namespace Kestrune {
 
@@ -9,12 +10,7 @@ bool SettingsGDPRButton::IsActive() { return AdsManager::Settings().IsGDPREnable
 
 void SettingsGDPRButton::OnClick() {
     GDPRPanel::OpenWindow();
-    if (auto& sound = ButtonSound()) sound();
-}
-
-std::function<void()>& SettingsGDPRButton::ButtonSound() {
-    static std::function<void()> sound;
-    return sound;
+    AudioController::PlaySound(AudioController::Sounds().buttonSound);
 }
 
 }  // namespace Kestrune

@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include <memory>
+
 #include "app/GameTemplates.h"
 #include "app/SettingsMenu.h"
 #include "engine/core/GameObject.h"
@@ -9,14 +11,13 @@
 #include "engine/render/Light.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ActiveMirror.h"
-#include "game/AudioServiceBinding.h"
 #include "game/BallBounce.h"
 #include "game/EffectTemplates.h"
-#include "game/GameAudio.h"
-#include "game/GameSoundPlayer.h"
 #include "game/HudCanvas.h"
 #include "game/LiveScore.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
+#include "ui/AudioSettings.h"
 #include "ui/SettingsPanel.h"
 
 namespace Ringfall {
@@ -25,6 +26,7 @@ namespace {
 // Capacities the start-up module gives the scheduler.
 constexpr int kPerFrameTweens = 300;
 constexpr int kFixedTweens = 400;
+constexpr const char* kAudioSettingsAsset = "audio_settings.json";
 
 // The view: in front of the tower, above the ball, looking down at it.
 const engine::Vector3 kCameraPosition(0.0f, 10.0f, -8.2f);
@@ -38,6 +40,19 @@ void EnsureTweenScheduler() {
     if (Kestrune::Tween::instance()) return;
     auto& object = engine::GameObject::Create("Tween");
     object.AddComponent<Kestrune::Tween>().Init(kPerFrameTweens, kFixedTweens, 0, false);
+}
+
+// A game scene started without the start-up scene (--scene Game, tests) starts the audio service
+// the start-up would have made, from the same settings asset, without music.
+void EnsureAudioService() {
+    if (Kestrune::AudioController::Instance()) return;
+    const auto settings = Kestrune::AudioSettings::Load(kAudioSettingsAsset);
+    if (!settings) return;
+    auto& object = engine::GameObject::Create("AudioService");
+    engine::Object::DontDestroyOnLoad(object);
+    auto controller = std::make_unique<Kestrune::AudioController>();
+    controller->Init(settings.get(), object);
+    Kestrune::AudioController::Keep(std::move(controller));
 }
 
 engine::GameObject& Spawn(const char* templateName, const char* fallbackName, engine::Transform* parent) {
@@ -60,18 +75,9 @@ void BuildLight() {
     engine::RenderSettings::SetAmbientLight(engine::Color(0.45f, 0.45f, 0.5f, 1.0f));
 }
 
-}  // namespace
-
-GameScene BuildGameScene(const GameSceneConfig& config) {
-    engine::World::AwakeBatch batch;
-    EnsureTweenScheduler();
-    Kestrune::EffectTemplates::Register();
-    GameScene scene;
-
-    BuildLight();
-
-    // Camera: the follower snaps it above the ball at each load; the level's colours clear it and
-    // paint the background quad behind everything.
+// Camera: the follower snaps it above the ball at each load; the level's colours clear it and paint
+// the background quad behind everything.
+void BuildCamera(const GameSceneConfig& config, GameScene& scene) {
     auto& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.transform().SetPosition(kCameraPosition);
@@ -84,12 +90,13 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     camera.SetOrthographic(config.projectData && config.projectData->isOrthographicCamera);
     auto& follow = cameraObject.AddComponent<Kestrune::CameraFollow>();
     follow.offsetY = kCameraOffsetY;
-    auto& background = Kestrune::GradientBackground::BuildBackgroundQuad(camera);
     scene.camera = &camera;
     scene.cameraFollow = &follow;
-    scene.background = &background;
+    scene.background = &Kestrune::GradientBackground::BuildBackgroundQuad(camera);
+}
 
-    // Tower: the spinning container holds the pillar and every live platform.
+// Tower: the spinning container holds the pillar and every live platform.
+Kestrune::LevelController& BuildTower(const GameSceneConfig& config) {
     auto& towerObject = engine::GameObject::Create("Tower");
     auto& container = engine::GameObject::Create("Platforms", &towerObject.transform());
     auto& pillarRoot = engine::GameObject::Create("PillarRoot", &container.transform());
@@ -103,9 +110,11 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     level.platformsContainer = &container.transform();
     level.pillarTransform = &pillar.transform();
     level.moneyTemplate = engine::Templates::Find(kMoneyTemplate);
-    scene.levelController = &level;
+    return level;
+}
 
-    // Ball: the controller's object stays active; the ball and its debris come and go under it.
+// Ball: the controller's object stays active; the ball and its debris come and go under it.
+Kestrune::PlayerController& BuildPlayer(const GameSceneConfig& config, Kestrune::LevelController& level) {
     auto& playerObject = engine::GameObject::Create("Player");
     auto& ball = Spawn(kBallTemplate, "Ball", &playerObject.transform());
     ball.transform().SetPosition(engine::Vector3(0.0f, 0.0f, -kBallRadius));
@@ -124,36 +133,49 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     player.comboParticleSystem = &comboEffect;
     player.projectData = config.projectData;
     player.levelController = &level;
-    scene.playerController = &player;
-    scene.ball = &ball.transform();
-    follow.target = &ball.transform();
+    return player;
+}
 
-    // The hit marks, left on the ring top at each touch-down of the hopping ball.
+// The hit marks, left on the ring top at each touch-down of the hopping ball.
+Kestrune::PlayerHitParticle& BuildHitMarks(const GameSceneConfig& config, Kestrune::PlayerController& player,
+                                           Kestrune::LevelController& level) {
+    engine::Transform& ball = *player.playerTransform;
     auto& hitsObject = engine::GameObject::Create("HitParticles");
     auto& hits = hitsObject.AddComponent<Kestrune::PlayerHitParticle>();
-    hits.playerPosition = &ball.transform();
+    hits.playerPosition = &ball;
     hits.projectData = config.projectData;
     hits.hitParticleTemplate = engine::Templates::Find(Kestrune::EffectTemplates::kHitParticle);
     hits.particleOffset = engine::Vector3(0.0f, -kBallModelRadius + 0.02f, 0.0f);
-    hits.playHitSound = [](float volume, float pitch) {
-        Kestrune::GameAudio::PlaySound(Kestrune::GameSound::PlayerHit, volume, pitch);
-    };
     hits.SetPlayerController(player);
     hits.SetLevelController(level);
-    scene.hitParticle = &hits;
-    auto& bounce = playerObject.AddComponent<Kestrune::BallBounce>();
+    auto& bounce = player.gameObject().AddComponent<Kestrune::BallBounce>();
     bounce.player = &player;
-    bounce.model = ball.transform().Find("BallMesh");
+    bounce.model = ball.Find("BallMesh");
     const engine::Ref<Kestrune::PlayerHitParticle> hitsRef(hits);
     bounce.onTouchdown.Add([hitsRef] {
         if (Kestrune::PlayerHitParticle* marks = hitsRef.get()) marks->OnHit();
     });
+    return hits;
+}
 
-    // Sounds: through the audio service when it runs, else on sources of the scene's own.
-    if (!Kestrune::AudioServiceBinding::Install())
-        engine::GameObject::Create("GameSounds").AddComponent<Kestrune::GameSoundPlayer>();
+// The settings gear shows with the start menu; a first press while its column is out puts the
+// column away at once.
+void BuildSettings(Kestrune::HudCanvas& hud, Kestrune::MouseDownZone& zone) {
+    auto& settingsHolder = engine::GameObject::Create("Settings");
+    BuildSettingsMenu(&settingsHolder.transform());
+    const engine::Ref<Kestrune::SettingsPanel> settings(
+        settingsHolder.GetComponentInChildren<Kestrune::SettingsPanel>(true));
+    zone.settingsPanelIsOpen = [settings] { return settings && settings->IsActiveSettingsButton(); };
+    zone.settingsPanelHide = [settings] {
+        if (settings) settings->Hide(true);
+    };
+    auto& settingsMirror = hud.canvas.gameObject().AddComponent<Kestrune::ActiveMirror>();
+    settingsMirror.source = hud.ui.menuPanel;
+    settingsMirror.target = &settingsHolder;
+}
 
-    // HUD: its full-screen input zone, under every panel, is the ball's MouseDownZone.
+// HUD: its full-screen input zone, under every panel, is the ball's MouseDownZone.
+Kestrune::HudCanvas BuildHud(Kestrune::PlayerController& player, GameScene& scene) {
     if (!engine::EventSystem::current())
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     Kestrune::HudCanvas hud = Kestrune::BuildHudCanvas();
@@ -166,42 +188,55 @@ GameScene BuildGameScene(const GameSceneConfig& config) {
     zoneObject.SetName(kMouseDownZoneObject);
     auto& zone = zoneObject.AddComponent<Kestrune::MouseDownZone>();
     zone.playerController = &player;
-    // The settings gear shows with the start menu; a first press while its column is out puts the
-    // column away at once.
-    auto& settingsHolder = engine::GameObject::Create("Settings");
-    BuildSettingsMenu(&settingsHolder.transform());
-    const engine::Ref<Kestrune::SettingsPanel> settings(
-        settingsHolder.GetComponentInChildren<Kestrune::SettingsPanel>(true));
-    zone.settingsPanelIsOpen = [settings] { return settings && settings->IsActiveSettingsButton(); };
-    zone.settingsPanelHide = [settings] {
-        if (settings) settings->Hide(true);
-    };
-    auto& settingsMirror = hud.canvas.gameObject().AddComponent<Kestrune::ActiveMirror>();
-    settingsMirror.source = hud.ui.menuPanel;
-    settingsMirror.target = &settingsHolder;
+    BuildSettings(hud, zone);
     auto& liveScore = hud.canvas.gameObject().AddComponent<Kestrune::LiveScore>();
     liveScore.player = &player;
     liveScore.score = hud.ui.scoreText ? &hud.ui.scoreText->gameObject() : nullptr;
     scene.mouseDownZone = &zone;
     scene.ui = &hud.ui;
+    return hud;
+}
 
+Kestrune::GameController& BuildGameFlow(const GameSceneConfig& config, const GameScene& scene) {
     auto& flowObject = engine::GameObject::Create("GameController");
     // The win burst comes from the ball, at the foot of the tower.
-    auto& winParticle = Spawn(kWinParticleTemplate, "WinParticle", &ball.transform());
+    auto& winParticle = Spawn(kWinParticleTemplate, "WinParticle", scene.ball.get());
     PointUp(winParticle);
     auto& game = flowObject.AddComponent<Kestrune::GameController>();
-    game.playerController = &player;
-    game.playerHitParticle = &hits;
-    game.levelController = &level;
-    game.cameraFollow = &follow;
-    game.gradientBackground = &background;
-    game.uiController = &hud.ui;
+    game.playerController = scene.playerController.get();
+    game.playerHitParticle = scene.hitParticle.get();
+    game.levelController = scene.levelController.get();
+    game.cameraFollow = scene.cameraFollow.get();
+    game.gradientBackground = scene.background.get();
+    game.uiController = scene.ui.get();
     game.projectData = config.projectData;
     game.levelDatabase = config.levelDatabase;
     game.defaultPlatformMaterial = DefaultPlatformMaterial();
     game.obstaclePlatformMaterial = ObstaclePlatformMaterial();
     game.winParticle = &winParticle;
-    scene.gameController = &game;
+    return game;
+}
+
+}  // namespace
+
+GameScene BuildGameScene(const GameSceneConfig& config) {
+    engine::World::AwakeBatch batch;
+    EnsureTweenScheduler();
+    EnsureAudioService();
+    Kestrune::EffectTemplates::Register();
+    GameScene scene;
+
+    BuildLight();
+    BuildCamera(config, scene);
+    Kestrune::LevelController& level = BuildTower(config);
+    scene.levelController = &level;
+    Kestrune::PlayerController& player = BuildPlayer(config, level);
+    scene.playerController = &player;
+    scene.ball = player.playerTransform.get();
+    scene.cameraFollow->target = scene.ball.get();
+    scene.hitParticle = &BuildHitMarks(config, player, level);
+    BuildHud(player, scene);
+    scene.gameController = &BuildGameFlow(config, scene);
     return scene;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "Game" scene: the light, the camera with its follower and gradient background, the spinning
 // tower with its level controller, the ball with its bounce, trail and hit particles, the HUD canvas
-// (whose full-screen input zone carries the MouseDownZone), the sounds and the game flow.
+// (whose full-screen input zone carries the MouseDownZone) and the game flow. Its sounds play through
+// the UI kit's audio service.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -42,8 +43,8 @@ struct GameScene {
     engine::Ref<Kestrune::GradientBackground> background;
 };
 
-// Builds the scene into the current one (templates registered first; a tween scheduler is added when
-// none runs). The level is loaded at the scene's first frame.
+// Builds the scene into the current one (templates registered first; a tween scheduler and the audio
+// service are started when none runs). The level is loaded at the scene's first frame.
 GameScene BuildGameScene(const GameSceneConfig& config);
 
 // The components of the Game scene that is loaded now (empty handles when it is not).

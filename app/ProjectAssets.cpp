@@ -3,10 +3,6 @@
 #include <memory>
 
 #include "ads/AdsInitModules.h"
-#include "ads/AdsManager.h"
-#include "ads/SettingsGDPRButton.h"
-#include "ui/AudioController.h"
-#include "ui/FloatingMessage.h"
 #include "ui/UiKitModules.h"
 #include "app/GameScene.h"
 #include "app/InitScene.h"
@@ -27,13 +23,6 @@ void RegisterModuleTypes() {
     Kestrune::RegisterAdsInitModules();
     Kestrune::RegisterUiKitInitModules();
     Kestrune::RegisterUiKitTemplates();
-    // The ad manager's notices and the consent button's sound go through the UI kit.
-    Kestrune::AdsManager::ErrorMessagePresenter() = [](const std::string& message, float time) {
-        Kestrune::FloatingMessage::ShowMessage(message, time);
-    };
-    Kestrune::SettingsGDPRButton::ButtonSound() = [] {
-        Kestrune::AudioController::PlaySound(Kestrune::AudioController::Sounds().buttonSound);
-    };
 }
 
 void RegisterScenes() {

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/CoreExtensions.h"
+
 namespace Kestrune {
 namespace {
 
@@ -31,20 +33,13 @@ ColoredText::ColoredText(const std::string& hashCode, std::string text) : text(s
     ApllyColor(hashCode);
 }
 
-std::string ColoredText::ToHex(const engine::Color& color) {
-    auto byte = [](float channel) { return static_cast<unsigned>(engine::Mathf::Clamp01(channel) * 255.0f); };
-    std::array<char, 8> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "#%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
-    return buffer.data();
-}
-
 ColoredText& ColoredText::ApllyColor(const std::string& hashCode) {
     text = COLOR_TAG_START + hashCode + COLOR_TAG_END + text + COLOR_TAG_CLOSE;
     return *this;
 }
 
 ColoredText& ColoredText::ApllyColor(const engine::Color& color) {
-    return ApllyColor(ToHex(color));
+    return ApllyColor(CoreExtensions::ToHex(color));
 }
 
 ColoredText& ColoredText::MakeBold() {

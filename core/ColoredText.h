@@ -39,9 +39,6 @@ public:
     static constexpr const char* ITALIC_OPEN = "<i>";
     static constexpr const char* ITALIC_CLOSE = "</i>";
 
-    // "#RRGGBB": each channel clamped to [0, 1], times 255, truncated; alpha is left out.
-    static std::string ToHex(const engine::Color& color);
-
 private:
     ColoredText& ApllyColor(const std::string& hashCode);
     ColoredText& ApllyColor(const engine::Color& color);

@@ -8,10 +8,10 @@
 #include "engine/core/Template.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "game/GameAudio.h"
 #include "game/ParticlePlayer.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
 
 namespace Kestrune {
 namespace {
@@ -132,7 +132,7 @@ void GameController::LoadLevel(int levelIndex) {
 void GameController::WinGame() {
     GameController* game = Instance();
     if (!game) return;
-    GameAudio::PlaySound(GameSound::GameWin, 1.0f, 1.0f);
+    AudioController::PlaySound(AudioController::Sounds().gameWinAudioClip, 1.0f, 1.0f);
     engine::PlayerPrefs::SetInt(CURRENT_SCORE_PREFS_NAME, game->score);
     engine::PlayerPrefs::SetInt(LAST_LEVEL_PREFS_NAME, NextIndex(game->currentLevelIndex));
     ParticlePlayer::Play(game->winParticle.get());

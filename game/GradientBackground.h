@@ -13,24 +13,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTexture.h"
-
-// The game flow holds the background through this seam when it is in the tree.
-#if __has_include("game/PresentationBase.h")
 #include "game/PresentationBase.h"
-#define KESTRUNE_BACKGROUND_OVERRIDE override
-namespace Kestrune {
-using GradientBackgroundParent = GradientBackgroundBase;
-}
-#else
-#define KESTRUNE_BACKGROUND_OVERRIDE
-namespace Kestrune {
-using GradientBackgroundParent = engine::Behaviour;
-}
-#endif
 
 namespace Kestrune {
 
-class GradientBackground : public GradientBackgroundParent {
+class GradientBackground : public GradientBackgroundBase {
 public:
     static constexpr int kTextureHeight = 9;
     // Distance of the quad in front of the camera, as a share of its far plane.
@@ -44,7 +31,7 @@ public:
     std::shared_ptr<engine::Texture2D> backgroundTexture;
 
     // Pixel i := color1 + (color2 - color1) * i / 8, bottom to top; then shown.
-    void SetColor(const engine::Color& color1, const engine::Color& color2) KESTRUNE_BACKGROUND_OVERRIDE;
+    void SetColor(const engine::Color& color1, const engine::Color& color2) override;
     void SetColorDebug() { SetColor(startColor, endColor); }
 
     // The UI copy of the texture the raw image shows.

@@ -1,16 +1,18 @@
 #include "game/PlayerController.h"
 
+#include "core/PrefsSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "game/GameAudio.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/ParticlePlayer.h"
 #include "game/Platform.h"
 #include "tween/Tween.h"
 #include "tween/TweenExtensions.h"
+#include "ui/AudioController.h"
+#include "ui/Vibration.h"
 
 namespace Kestrune {
 namespace {
@@ -184,7 +186,7 @@ engine::Routine PlayerController::JumpRoutine() {
 void PlayerController::Die(Platform* platform) {
     if (platform) platform->ScalePlatform();
     DestructPlayer();
-    GameAudio::PlaySound(GameSound::GameOver, 1.0f, 1.0f);
+    AudioController::PlaySound(AudioController::Sounds().gameOverAudioClip, 1.0f, 1.0f);
     isEnabled = false;
     SetShown(comboObject, false);
     MouseUp();
@@ -333,27 +335,35 @@ void PlayerController::Revive() {
     GameController::Revive();
 }
 
+bool PlayerController::IsVibrationSettingOn() {
+    // Reading the typed settings before they are loaded throws; a game scene built without the
+    // start-up scene (tests, tools) simply does not vibrate.
+    if (!PrefsSettings::prefsSettings) return false;
+    return PrefsSettings::GetBool(PrefsSettings::Key::Vibration);
+}
+
 void PlayerController::ShortVibration() {
-    const int duration = GameAudio::shortVibration();
-    if (!GameAudio::IsVibrationEnabled() || duration == 0) return;
+    const int duration = AudioController::Vibrations().shortVibration;
+    if (!IsVibrationSettingOn() || duration == 0) return;
     const float now = engine::Time::time();
     if (vibrationTime > now) return;
-    GameAudio::Vibrate(duration);
+    Vibration::Vibrate(duration);
     vibrationTime = now + vibrationCooldown;
 }
 
 void PlayerController::LongVibration() {
-    const int duration = GameAudio::longVibration();
-    if (GameAudio::IsVibrationEnabled() && duration != 0) GameAudio::Vibrate(duration);
+    const int duration = AudioController::Vibrations().longVibration;
+    if (IsVibrationSettingOn() && duration != 0) Vibration::Vibrate(duration);
 }
 
 void PlayerController::PlayBounceSound() {
-    GameAudio::PlaySound(GameSound::PlatformBounce, 1.0f, 1.0f);
+    AudioController::PlaySound(AudioController::Sounds().platformBounceAudioClip, 1.0f, 1.0f);
 }
 
 void PlayerController::PlayDestructSound(float pitch) {
     const float t = engine::Mathf::Clamp01(pitch);
-    GameAudio::PlaySound(GameSound::PlatformDestruct, 1.0f, PITCH_MAX + (PITCH_MIN - PITCH_MAX) * t);
+    AudioController::PlaySound(AudioController::Sounds().platformDestructAudioClip, 1.0f,
+                               PITCH_MAX + (PITCH_MIN - PITCH_MAX) * t);
 }
 
 }  // namespace Kestrune

@@ -111,6 +111,7 @@ private:
     void Die(Platform* platform);
     void DestructPlayer();
     void DisableCombo();
+    static bool IsVibrationSettingOn();
     void LongVibration();
     void ShortVibration();
     float GetDeltaTime() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "ui/AudioController.h"
 
 namespace Kestrune {
 
@@ -52,7 +53,7 @@ void PlayerHitParticle::OnHit() {
         object.transform().SetPosition(where);
         effect->Play();
     }
-    if (playHitSound) playHitSound(kHitVolume, kHitPitch);
+    AudioController::PlaySound(AudioController::Sounds().playerHitAudioClip, kHitVolume, kHitPitch);
 }
 
 }  // namespace Kestrune

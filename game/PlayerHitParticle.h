@@ -5,7 +5,7 @@
 //
 // Like the HUD it does not include the ball or the tower: SetPlayerController and SetLevelController
 // are templates that need only the ball's `onPlayerDestructPlatform` and the tower's `NextPlatform()`
-// (a pointer to a component, or null). The hit sound goes through `playHitSound`.
+// (a pointer to a component, or null). The hit sound is the audio service's playerHitAudioClip.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,25 +18,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/PresentationBase.h"
 #include "game/ProjectData.h"
 
-// The game flow holds the effect pool through this seam when it is in the tree.
-#if __has_include("game/PresentationBase.h")
-#include "game/PresentationBase.h"
-#define KESTRUNE_HIT_OVERRIDE override
-namespace Kestrune {
-using PlayerHitParticleParent = PlayerHitParticleBase;
-}
-#else
-#define KESTRUNE_HIT_OVERRIDE
-namespace Kestrune {
-using PlayerHitParticleParent = engine::Behaviour;
-}
-#endif
-
 namespace Kestrune {
 
-class PlayerHitParticle : public PlayerHitParticleParent {
+class PlayerHitParticle : public PlayerHitParticleBase {
 public:
     static constexpr int kPoolSize = 5;
     inline static const std::string kPoolName = "HitParticles";
@@ -49,8 +36,6 @@ public:
     const engine::Template* hitParticleTemplate = nullptr;
     engine::Vector3 particleOffset;
     std::unique_ptr<PoolSimpleComponent<engine::ParticleSystem>> hitParticlePool;
-    // sounds.playerHitAudioClip at (volume, pitch); silent when empty.
-    std::function<void(float volume, float pitch)> playHitSound;
     // The platform the ball rests on (the tower's NextPlatform), or null.
     std::function<engine::Transform*()> nextPlatform;
 
@@ -60,7 +45,7 @@ public:
     void SetLevelController(TLevel& level);
 
     void OnHit();
-    void ReturnParticlesToPool() KESTRUNE_HIT_OVERRIDE;
+    void ReturnParticlesToPool() override;
 
 protected:
     void Awake() override;

@@ -19,27 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tween/TweenCase.h"
-
-// The game flow holds its HUD through this seam when it is in the tree.
-#if __has_include("game/UIControllerBase.h")
 #include "game/UIControllerBase.h"
-#define KESTRUNE_HUD_OVERRIDE override
-namespace Kestrune {
-using UIControllerParent = UIControllerBase;
-}
-#else
-#define KESTRUNE_HUD_OVERRIDE
-namespace Kestrune {
-using UIControllerParent = engine::Behaviour;
-}
-#endif
+#include "tween/TweenCase.h"
 
 namespace Kestrune {
 
 class TapTrigger;
 
-class UIController : public UIControllerParent {
+class UIController : public UIControllerBase {
 public:
     static constexpr float REVIVE_TIME = 5.0f;
     // The skip button shows this long into the revive count-down.
@@ -94,20 +81,20 @@ public:
     template <class TPlayer>
     void SetPlayerController(TPlayer& player);
 
-    void Init(int levelID, int totalPlatforms) KESTRUNE_HUD_OVERRIDE;
-    void SetProgress(float value) KESTRUNE_HUD_OVERRIDE;
-    void SetScoreText(int score) KESTRUNE_HUD_OVERRIDE;
-    void ShowMenu() KESTRUNE_HUD_OVERRIDE;
-    void HideMenu() KESTRUNE_HUD_OVERRIDE;
-    void ShowLevelProgres() KESTRUNE_HUD_OVERRIDE;
-    void HideLevelProgress() KESTRUNE_HUD_OVERRIDE;
-    void ShowWinPanel() KESTRUNE_HUD_OVERRIDE;
-    void HideWinPanel() KESTRUNE_HUD_OVERRIDE;
-    void ShowGameOverPanel(bool showRevive) KESTRUNE_HUD_OVERRIDE;
-    void HideGameOverPanel() KESTRUNE_HUD_OVERRIDE;
-    void DisableGameOverPanel() KESTRUNE_HUD_OVERRIDE;
-    void SkipRevive() KESTRUNE_HUD_OVERRIDE;
-    void DisableReviveRoutine() KESTRUNE_HUD_OVERRIDE;
+    void Init(int levelID, int totalPlatforms) override;
+    void SetProgress(float value) override;
+    void SetScoreText(int score) override;
+    void ShowMenu() override;
+    void HideMenu() override;
+    void ShowLevelProgres() override;
+    void HideLevelProgress() override;
+    void ShowWinPanel() override;
+    void HideWinPanel() override;
+    void ShowGameOverPanel(bool showRevive) override;
+    void HideGameOverPanel() override;
+    void DisableGameOverPanel() override;
+    void SkipRevive() override;
+    void DisableReviveRoutine() override;
 
     // The button targets the HUD canvas binds: each forwards to the game flow.
     void NextLevelButton();

@@ -115,47 +115,34 @@ public:
                             TweenType tweenType = PerFrame);
 
     // Visual and value cases; each family exists once its engine component does.
-#if KESTRUNE_TWEEN_TEXT
     static Case DOFade(engine::Text& tweenObject, float resultValue, float time, bool unscaledTime = false,
                        TweenType tweenType = PerFrame);
     static Case DOColor(engine::Text& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOFontSize(engine::Text& tweenObject, int resultValue, float time, bool unscaledTime = false,
                            TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_IMAGE
     static Case DOFade(engine::Image& tweenObject, float resultValue, float time, bool unscaledTime = false,
                        TweenType tweenType = PerFrame);
     static Case DOColor(engine::Image& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOFillAmount(engine::Image& tweenObject, float resultValue, float time,
                              bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_CANVAS_GROUP
     static Case DOFade(engine::CanvasGroup& tweenObject, float resultValue, float time,
                        bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_SPRITE_RENDERER
     static Case DOFade(engine::SpriteRenderer& tweenObject, float resultValue, float time,
                        bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOColor(engine::SpriteRenderer& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_TEXT_MESH
     static Case DOFade(engine::TextMesh& tweenObject, float resultValue, float time,
                        bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOColor(engine::TextMesh& tweenObject, const engine::Color& resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DOFontSize(engine::TextMesh& tweenObject, int resultValue, float time,
                            bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_MATERIAL
     static Case DOColor(engine::Material& tweenObject, int colorID, const engine::Color& resultValue,
                         float time, bool unscaledTime = false, TweenType tweenType = PerFrame);
     static Case DoFloat(engine::Material& tweenObject, int floatId, float resultValue, float time,
                         bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_PROPERTY_BLOCK
     static Case DOPropertyBlockColor(engine::Renderer& tweenObject, int colorID,
                                      const engine::MaterialPropertyBlock& materialPropertyBlock,
                                      const engine::Color& resultValue, float time, bool unscaledTime = false,
@@ -164,21 +151,14 @@ public:
                                      const engine::MaterialPropertyBlock& materialPropertyBlock,
                                      float resultValue, float time, bool unscaledTime = false,
                                      TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_CAMERA
     static Case DOSize(engine::Camera& tweenObject, float resultValue, float time, bool unscaledTime = false,
                        TweenType tweenType = PerFrame);
     static Case DOFieldOfView(engine::Camera& tweenObject, float resultValue, float time,
                               bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_LAYOUT_ELEMENT
     static Case DOPreferredHeight(engine::LayoutElement& tweenObject, float resultValue, float time,
                                   bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
-#if KESTRUNE_TWEEN_AUDIO_SOURCE
     static Case DOVolume(engine::AudioSource& tweenObject, float resultValue, float time,
                          bool unscaledTime = false, TweenType tweenType = PerFrame);
-#endif
 
     // A generic value feed; the object is not used.
     template <class T, class TObject>

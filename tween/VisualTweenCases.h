@@ -1,7 +1,7 @@
 #pragma once
 // Cases on what is not a position, rotation or scale: colours and fades of images, texts, text meshes,
 // sprites and UI groups, image fill, font sizes, material and property-block values, camera lenses,
-// audio volume and preferred height. Each family builds only once its engine component exists.
+// audio volume and preferred height.
 // Assumed engine API (property convention): color()/SetColor, fillAmount()/SetFillAmount,
 // fontSize()/SetFontSize, alpha()/SetAlpha, fieldOfView()/SetFieldOfView,
 // orthographicSize()/SetOrthographicSize, volume()/SetVolume, preferredHeight()/SetPreferredHeight;
@@ -9,50 +9,19 @@
 // Renderer: GetPropertyBlock(block)/SetPropertyBlock(block).
 #include <type_traits>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
-#include "tween/TweenCaseProperty.h"
-
-#if __has_include("engine/ui/Image.h")
-#define KESTRUNE_TWEEN_IMAGE 1
-#include "engine/ui/Image.h"
-#endif
-#if __has_include("engine/ui/Text.h")
-#define KESTRUNE_TWEEN_TEXT 1
-#include "engine/ui/Text.h"
-#endif
-#if __has_include("engine/ui/CanvasGroup.h")
-#define KESTRUNE_TWEEN_CANVAS_GROUP 1
-#include "engine/ui/CanvasGroup.h"
-#endif
-#if __has_include("engine/ui/LayoutElement.h")
-#define KESTRUNE_TWEEN_LAYOUT_ELEMENT 1
-#include "engine/ui/LayoutElement.h"
-#endif
-#if __has_include("engine/render/TextMesh.h")
-#define KESTRUNE_TWEEN_TEXT_MESH 1
-#include "engine/render/TextMesh.h"
-#endif
-#if __has_include("engine/render/SpriteRenderer.h")
-#define KESTRUNE_TWEEN_SPRITE_RENDERER 1
-#include "engine/render/SpriteRenderer.h"
-#endif
-#if __has_include("engine/render/Material.h")
-#define KESTRUNE_TWEEN_MATERIAL 1
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#endif
-#if __has_include("engine/render/Renderer.h") && __has_include("engine/render/MaterialPropertyBlock.h")
-#define KESTRUNE_TWEEN_PROPERTY_BLOCK 1
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
-#endif
-#if __has_include("engine/render/Camera.h")
-#define KESTRUNE_TWEEN_CAMERA 1
-#include "engine/render/Camera.h"
-#endif
-#if __has_include("engine/audio/AudioSource.h")
-#define KESTRUNE_TWEEN_AUDIO_SOURCE 1
-#include "engine/audio/AudioSource.h"
-#endif
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "tween/TweenCaseProperty.h"
 
 namespace Kestrune {
 namespace visual_property {
@@ -87,7 +56,6 @@ struct FontSize {
         using TweenCaseProperty::TweenCaseProperty;                        \
     }
 
-#if KESTRUNE_TWEEN_IMAGE
 namespace visual_property {
 struct ImageFill {
     static float Get(const engine::Image& t) { return t.fillAmount(); }
@@ -98,32 +66,24 @@ KESTRUNE_PROPERTY_CASE(TweenCaseImageColor, engine::Image, engine::Color,
                        visual_property::Colour<engine::Image>);
 KESTRUNE_PROPERTY_CASE(TweenCaseImageFade, engine::Image, float, visual_property::Fade<engine::Image>);
 KESTRUNE_PROPERTY_CASE(TweenCaseImageFill, engine::Image, float, visual_property::ImageFill);
-#endif
 
-#if KESTRUNE_TWEEN_TEXT
 KESTRUNE_PROPERTY_CASE(TweenCaseTextColor, engine::Text, engine::Color,
                        visual_property::Colour<engine::Text>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextFade, engine::Text, float, visual_property::Fade<engine::Text>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextFontSize, engine::Text, int, visual_property::FontSize<engine::Text>);
-#endif
 
-#if KESTRUNE_TWEEN_TEXT_MESH
 KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshColor, engine::TextMesh, engine::Color,
                        visual_property::Colour<engine::TextMesh>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshFade, engine::TextMesh, float,
                        visual_property::Fade<engine::TextMesh>);
 KESTRUNE_PROPERTY_CASE(TweenCaseTextMeshFontSize, engine::TextMesh, int,
                        visual_property::FontSize<engine::TextMesh>);
-#endif
 
-#if KESTRUNE_TWEEN_SPRITE_RENDERER
 KESTRUNE_PROPERTY_CASE(TweenCaseSpriteRendererColor, engine::SpriteRenderer, engine::Color,
                        visual_property::Colour<engine::SpriteRenderer>);
 KESTRUNE_PROPERTY_CASE(TweenCaseSpriteRendererFade, engine::SpriteRenderer, float,
                        visual_property::Fade<engine::SpriteRenderer>);
-#endif
 
-#if KESTRUNE_TWEEN_CANVAS_GROUP
 namespace visual_property {
 struct GroupAlpha {
     static float Get(const engine::CanvasGroup& t) { return t.alpha(); }
@@ -131,9 +91,7 @@ struct GroupAlpha {
 };
 }  // namespace visual_property
 KESTRUNE_PROPERTY_CASE(TweenCaseCanvasGroupFade, engine::CanvasGroup, float, visual_property::GroupAlpha);
-#endif
 
-#if KESTRUNE_TWEEN_CAMERA
 namespace visual_property {
 struct FieldOfView {
     static float Get(const engine::Camera& t) { return t.fieldOfView(); }
@@ -146,9 +104,7 @@ struct OrthographicSize {
 }  // namespace visual_property
 KESTRUNE_PROPERTY_CASE(TweenCaseCameraFOV, engine::Camera, float, visual_property::FieldOfView);
 KESTRUNE_PROPERTY_CASE(TweenCaseCameraSize, engine::Camera, float, visual_property::OrthographicSize);
-#endif
 
-#if KESTRUNE_TWEEN_AUDIO_SOURCE
 namespace visual_property {
 struct Volume {
     static float Get(const engine::AudioSource& t) { return t.volume(); }
@@ -156,9 +112,7 @@ struct Volume {
 };
 }  // namespace visual_property
 KESTRUNE_PROPERTY_CASE(TweenCaseAudioSourceVolume, engine::AudioSource, float, visual_property::Volume);
-#endif
 
-#if KESTRUNE_TWEEN_LAYOUT_ELEMENT
 namespace visual_property {
 struct PreferredHeight {
     static float Get(const engine::LayoutElement& t) { return t.preferredHeight(); }
@@ -167,11 +121,9 @@ struct PreferredHeight {
 }  // namespace visual_property
 KESTRUNE_PROPERTY_CASE(TweenCaseLayoutElementPrefferedHeight, engine::LayoutElement, float,
                        visual_property::PreferredHeight);
-#endif
 
 #undef KESTRUNE_PROPERTY_CASE
 
-#if KESTRUNE_TWEEN_MATERIAL
 // Changes the material itself, so every object that shares it changes too. A material has no scene
 // object; the case ends only if the material itself is freed.
 class TweenCaseMaterialColor final : public TweenCaseFunction<engine::Material, engine::Color> {
@@ -207,9 +159,7 @@ public:
         if (auto* m = tweenObject.get()) m->SetFloat(floatID, resultValue);
     }
 };
-#endif
 
-#if KESTRUNE_TWEEN_PROPERTY_BLOCK
 // Each write copies the renderer's current block, sets one property and applies it again, so what
 // other cases wrote into the block is kept. The case keeps its own block object; the start value is
 // read from the block the caller passes.
@@ -272,6 +222,5 @@ public:
     }
     int floatID;
 };
-#endif
 
 }  // namespace Kestrune

@@ -6,7 +6,6 @@ namespace Kestrune {
 using Case = TweenExtensions::Case;
 using engine::Color;
 
-#if KESTRUNE_TWEEN_TEXT
 Case TweenExtensions::DOFade(engine::Text& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTextFade>(t, v), time, unscaled, type);
 }
@@ -16,9 +15,7 @@ Case TweenExtensions::DOColor(engine::Text& t, const Color& v, float time, bool 
 Case TweenExtensions::DOFontSize(engine::Text& t, int v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTextFontSize>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_IMAGE
 Case TweenExtensions::DOFade(engine::Image& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseImageFade>(t, v), time, unscaled, type);
 }
@@ -28,15 +25,11 @@ Case TweenExtensions::DOColor(engine::Image& t, const Color& v, float time, bool
 Case TweenExtensions::DOFillAmount(engine::Image& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseImageFill>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_CANVAS_GROUP
 Case TweenExtensions::DOFade(engine::CanvasGroup& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseCanvasGroupFade>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_SPRITE_RENDERER
 Case TweenExtensions::DOFade(engine::SpriteRenderer& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseSpriteRendererFade>(t, v), time, unscaled, type);
 }
@@ -44,9 +37,7 @@ Case TweenExtensions::DOColor(engine::SpriteRenderer& t, const Color& v, float t
                               TweenType type) {
     return Start(std::make_shared<TweenCaseSpriteRendererColor>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_TEXT_MESH
 Case TweenExtensions::DOFade(engine::TextMesh& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTextMeshFade>(t, v), time, unscaled, type);
 }
@@ -57,9 +48,7 @@ Case TweenExtensions::DOColor(engine::TextMesh& t, const Color& v, float time, b
 Case TweenExtensions::DOFontSize(engine::TextMesh& t, int v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseTextMeshFontSize>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_MATERIAL
 Case TweenExtensions::DOColor(engine::Material& t, int colorID, const Color& v, float time, bool unscaled,
                               TweenType type) {
     return Start(std::make_shared<TweenCaseMaterialColor>(colorID, t, v), time, unscaled, type);
@@ -68,9 +57,7 @@ Case TweenExtensions::DoFloat(engine::Material& t, int floatId, float v, float t
                               TweenType type) {
     return Start(std::make_shared<TweenCaseMaterialFloat>(floatId, t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_PROPERTY_BLOCK
 Case TweenExtensions::DOPropertyBlockColor(engine::Renderer& t, int colorID,
                                            const engine::MaterialPropertyBlock& block, const Color& v,
                                            float time, bool unscaled, TweenType type) {
@@ -81,28 +68,21 @@ Case TweenExtensions::DOPropertyBlockFloat(engine::Renderer& t, int floatID,
                                            bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCasePropertyBlockFloat>(t, floatID, block, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_CAMERA
 Case TweenExtensions::DOSize(engine::Camera& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseCameraSize>(t, v), time, unscaled, type);
 }
 Case TweenExtensions::DOFieldOfView(engine::Camera& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseCameraFOV>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_LAYOUT_ELEMENT
 Case TweenExtensions::DOPreferredHeight(engine::LayoutElement& t, float v, float time, bool unscaled,
                                         TweenType type) {
     return Start(std::make_shared<TweenCaseLayoutElementPrefferedHeight>(t, v), time, unscaled, type);
 }
-#endif
 
-#if KESTRUNE_TWEEN_AUDIO_SOURCE
 Case TweenExtensions::DOVolume(engine::AudioSource& t, float v, float time, bool unscaled, TweenType type) {
     return Start(std::make_shared<TweenCaseAudioSourceVolume>(t, v), time, unscaled, type);
 }
-#endif
 
 }  // namespace Kestrune

@@ -24,6 +24,7 @@ struct PlayedSound {
     float time = 0;          // scaled game time of the call
     float unscaledTime = 0;  // real time of the call
     float volume = 1;        // the source's volume times the one-shot scale
+    float pitch = 1;         // the source's pitch
     bool oneShot = false;
 };
 

@@ -66,6 +66,7 @@ PlayedSound AudioSource::Record(const AudioClip& clip, float volume, bool oneSho
     record.time = Time::time();
     record.unscaledTime = Time::unscaledTime();
     record.volume = volume;
+    record.pitch = settings_.pitch;
     record.oneShot = oneShot;
     return record;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Base of the reward layer's views and event-driven widgets: a handler map for hub events. A
 // behaviour receives events only while it is an open view or on a registered EventBehaviour's object.
-#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "reward/base/Args.h"
+#include "reward/base/HandlerMap.h"
 
 namespace Reward {
 
@@ -23,7 +23,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::map<std::string, ArgsHandler> handlers_;
+    HandlerMap handlers_;
 };
 
 // A widget that receives hub events without being a view.

@@ -8,22 +8,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "reward/base/RaycastPass.h"
+#include "reward/base/TextUtil.h"
 #include "reward/base/UiCorners.h"
 #include "reward/base/ViewBridge.h"
 
 namespace Reward {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-    while (end > start && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(start, end - start);
-}
-
-}  // namespace
-
 engine::Rect CanvasWebView::ScreenRect() const {
     const auto corners = WorldCornersOf(transform());
     engine::Vector3 topLeft = corners[1];
@@ -82,7 +71,7 @@ engine::Routine CanvasWebView::InitializeRoutine() {
     SetInitialScale(initialScale);
     SetupWebViewBox(static_cast<int>(rect.y), static_cast<int>(rect.x));
     if (!Initialized.Empty()) Initialized.Invoke(*this);
-    const std::string url = Trimmed(initialUrl);
+    const std::string url(TextUtil::Trim(initialUrl));
     if (!url.empty() && webView_) webView_->LoadUrl(url);
 }
 

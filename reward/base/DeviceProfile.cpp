@@ -8,6 +8,7 @@
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ClockUtil.h"
 #include "reward/base/PrefsStore.h"
+#include "reward/base/TextUtil.h"
 
 namespace Reward {
 namespace {
@@ -26,14 +27,6 @@ struct Memory {
 Memory& Held() {
     static Memory memory;
     return memory;
-}
-
-std::string Trimmed(const std::string& text) {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-    while (end > start && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(start, end - start);
 }
 
 bool StoredFlag(const std::string& key) {
@@ -93,7 +86,7 @@ void DeviceProfile::SetSimOperator(const std::string& text) {
 }
 
 void DeviceProfile::SetSimCountry(const std::string& text) {
-    std::string country = Trimmed(text);
+    std::string country(TextUtil::Trim(text));
     for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     Held().deviceSimCountry = country;
     Held().simCountry = SimCountry();

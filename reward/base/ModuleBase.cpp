@@ -10,27 +10,21 @@
 namespace Reward {
 
 ModuleBase::~ModuleBase() {
-    handlers_.clear();
+    handlers_.Clear();
     timedCalls_.clear();
     LogModule("destroyed");
 }
 
 void ModuleBase::Subscribe(const std::string& name, ArgsHandler handler) {
-    if (!handlers_.emplace(name, std::move(handler)).second)
-        throw std::invalid_argument("ModuleBase: " + TypeName() + " already handles '" + name + "'");
+    handlers_.Add("ModuleBase: " + TypeName(), name, std::move(handler));
 }
 
 void ModuleBase::Unsubscribe(const std::string& name) {
-    handlers_.erase(name);
+    handlers_.Remove(name);
 }
 
 bool ModuleBase::Deliver(const std::string& name, const ArgsPtr& args) {
-    const auto found = handlers_.find(name);
-    if (found == handlers_.end() || !found->second) return false;
-    // A copy, so a handler may unsubscribe itself while it runs.
-    const ArgsHandler handler = found->second;
-    handler(args);
-    return true;
+    return handlers_.Deliver(name, args);
 }
 
 void ModuleBase::DeclareMethod(const std::string& name, std::function<void()> method) {

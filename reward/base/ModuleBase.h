@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reward/base/Args.h"
+#include "reward/base/HandlerMap.h"
 
 namespace Reward {
 
@@ -64,7 +65,7 @@ private:
         bool done = false;
     };
 
-    std::map<std::string, ArgsHandler> handlers_;
+    HandlerMap handlers_;
     std::map<std::string, std::function<void()>> methods_;
     std::vector<TimedCall> timedCalls_;
     // Set by the hub at registration, so the destructor can still name the derived type.

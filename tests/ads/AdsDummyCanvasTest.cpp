@@ -65,7 +65,7 @@ TEST_F(AdsDummyCanvasTest, TheRewardedButtonsAnswerOnceWithRewardOrWithout) {
         EXPECT_TRUE(results.empty());
         Frames(2);
         EXPECT_EQ(results, std::vector<bool>{c.rewarded});
-        EXPECT_TRUE(toasts.empty());
+        EXPECT_TRUE(Toasts().empty());
         TearDown();
     }
 }

@@ -35,9 +35,13 @@ TEST_F(AdsManagerExampleScriptTest, RewardedWithNothingLoadedShowsTheNoticeAndLo
     panel.RewardedVideoStatusButton();
     EXPECT_EQ(panel.LogText(), "Rewarded video: not loaded");
     panel.ShowRewardedVideoButton();
-    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(Toasts().size(), 1u);
     Frames(1);
-    EXPECT_EQ(panel.LogText().rfind("Rewarded video: no reward", 0), 0u) << panel.LogText();
+    // The toast's own log lines sit among the panel's lines; the answer comes after the status.
+    const std::string& text = panel.LogText();
+    const auto noReward = text.find("Rewarded video: no reward");
+    ASSERT_NE(noReward, std::string::npos) << text;
+    EXPECT_LT(noReward, text.find("Rewarded video: not loaded")) << "newest first: " << text;
 }
 
 TEST_F(AdsManagerExampleScriptTest, EngineLogLinesAndTheInterstitialAnswerArriveNewestFirst) {

@@ -105,12 +105,12 @@ TEST_F(AdsResultQueueTest, ARewardedRequestWithNothingLoadedShowsTheNoticeAtOnce
     Start(Settings({{"rewardedVideoType", "AdMob"}}));
     std::vector<bool> results;
     AdsManager::ShowRewardBasedVideo([&](bool rewarded) { results.push_back(rewarded); }, true);
-    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(Toasts().size(), 1u);
     EXPECT_TRUE(results.empty());
     Frames(1);
     EXPECT_EQ(results, std::vector<bool>{false});
     AdsManager::ShowRewardBasedVideo([&](bool rewarded) { results.push_back(rewarded); }, false);
-    EXPECT_EQ(toasts.size(), 1u) << "no notice unless asked for";
+    EXPECT_EQ(Toasts().size(), 1u) << "no notice unless asked for";
 }
 
 TEST_F(AdsResultQueueTest, QueuedEventsRunInOrderOnTheNextFrame) {

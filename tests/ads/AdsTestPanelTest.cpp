@@ -49,7 +49,7 @@ TEST_F(AdsTestPanelTest, TitlesNameTheModulesAndADisabledKindGreysOutItsButtons)
     Tap(Control("RewardVideoSection/ShowButton"));
     Frames(1);
     EXPECT_EQ(LogView(), "") << "greyed-out buttons take no presses";
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(Toasts().empty());
     Tap(Control("InterstitialSection/StatusButton"));
     EXPECT_EQ(LogView(), "Interstitial: not loaded");
 }

@@ -13,6 +13,7 @@
 #include "ads/AdsManagerInitModule.h"
 #include "ads/DummyHandler.h"
 #include "core/Initialiser.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -77,9 +78,6 @@ protected:
         AdsManager::ResetStatics();
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         AdsManager::Clock() = [] { return kEpoch + engine::Time::time(); };
-        AdsManager::ErrorMessagePresenter() = [this](const std::string& message, float) {
-            toasts.push_back(message);
-        };
         Kestrune::AdsDummyController::RegisterTemplate();
     }
     void TearDown() override {
@@ -87,7 +85,6 @@ protected:
         engine::Engine::Reset();
         Kestrune::Initialiser::ResetStatics();
         AdsManager::Clock() = [] { return kEpoch; };
-        AdsManager::ErrorMessagePresenter() = nullptr;
         engine::Application::Reset();
         engine::PlayerPrefs::SetStore(nullptr);
     }
@@ -119,8 +116,19 @@ protected:
         return engine::Engine::StepUntil([] { return AdsManager::IsFirstAdLoaded(); }, 1200, kFrame);
     }
 
+    // The toasts asked for: with no toast on screen in these tests, each one is a log line.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> shown;
+        for (const auto& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Info && entry.message.rfind(kToastPrefix, 0) == 0)
+                shown.push_back(entry.message.substr(std::string(kToastPrefix).size()));
+        }
+        return shown;
+    }
+
+    static constexpr const char* kToastPrefix = "FloatingMessage: ";
     AdsManagerInitModule module;
-    std::vector<std::string> toasts;
+    engine::Debug::Capture log;
 };
 
 }  // namespace AdsTesting

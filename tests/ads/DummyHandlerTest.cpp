@@ -94,7 +94,7 @@ TEST_F(DummyHandlerTest, TheRewardedPanelReportsTakeAsTrueAndCloseAsFalse) {
         EXPECT_EQ(hidden, 1);
         Frames(2);
         EXPECT_EQ(results, std::vector<bool>{c.take});
-        EXPECT_TRUE(toasts.empty());
+        EXPECT_TRUE(Toasts().empty());
         TearDown();
     }
 }

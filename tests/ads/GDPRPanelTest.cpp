@@ -3,8 +3,11 @@
 #include "AdsTestSupport.h"
 #include "ads/GDPRPanel.h"
 #include "ads/SettingsGDPRButton.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/AudioController.h"
 
 namespace AdsTesting {
 namespace {
@@ -15,7 +18,7 @@ using Kestrune::SettingsGDPRButton;
 class GDPRPanelTest : public AdsFixture {
 protected:
     void TearDown() override {
-        SettingsGDPRButton::ButtonSound() = nullptr;
+        Kestrune::AudioController::ResetStatics();
         AdsFixture::TearDown();
     }
     // A consent panel as a scene would hold it: the component on a root, the visible panel under it.
@@ -108,13 +111,19 @@ TEST_F(GDPRPanelTest, WithoutSettingsThePanelStaysClosedAndLinksOnlyLog) {
 TEST_F(GDPRPanelTest, TheSettingsButtonShowsOnlyWhenConsentIsRequiredAndReopensThePanel) {
     Start(Settings({{"isGDPREnabled", true}}));
     CreatePanel().SetGDPRStateButton(true);
-    int sounds = 0;
-    SettingsGDPRButton::ButtonSound() = [&] { ++sounds; };
+    // The audio service with a button sound of its own.
+    Kestrune::AudioSettings audio;
+    audio.sounds.buttonSound = engine::AudioClip::Create("consent button", std::vector<float>(800, 0.1f), 1, 8000);
+    Kestrune::AudioController controller;
+    controller.Init(&audio, engine::GameObject::Create("Audio"));
+    engine::AudioMixer::ClearPlayLog();
     auto& button = engine::GameObject::Create("GDPRButton").AddComponent<SettingsGDPRButton>();
     EXPECT_TRUE(button.IsActive());
     button.OnClick();
     EXPECT_TRUE(GDPRPanel::IsPanelOpened());
-    EXPECT_EQ(sounds, 1);
+    const auto played = engine::AudioMixer::PlayLog();
+    ASSERT_EQ(played.size(), 1u) << "one button sound per click";
+    EXPECT_EQ(played[0].clip, "consent button");
 
     TearDown();
     SetUp();

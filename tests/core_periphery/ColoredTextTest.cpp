@@ -16,17 +16,17 @@ TEST(ColoredText, ColouredWordMadeBoldThenANumberOutsideTheTags) {
     EXPECT_EQ(text.text, "<b><color=#FF0000>word</color></b>5");
 }
 
-TEST(ColoredText, HexTextClampsAndTruncatesEachChannel) {
+TEST(ColoredText, ColourTagClampsAndTruncatesEachChannel) {
     struct Case {
         engine::Color color;
         const char* expected;
     };
     const Case cases[] = {
-        {engine::Color(1, 0, 0), "#FF0000"},
-        {engine::Color(0.5f, 0.25f, 1.0f), "#7F3FFF"},
-        {engine::Color(2.0f, -1.0f, 0.999f, 0.0f), "#FF00FE"},
+        {engine::Color(1, 0, 0), "<color=#FF0000>x</color>"},
+        {engine::Color(0.5f, 0.25f, 1.0f), "<color=#7F3FFF>x</color>"},
+        {engine::Color(2.0f, -1.0f, 0.999f, 0.0f), "<color=#FF00FE>x</color>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ColoredText::ToHex(c.color), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(ColoredText(c.color, "x").text, c.expected);
     EXPECT_EQ(ColoredText("#123ABC", "x").text, "<color=#123ABC>x</color>");
 }
 

@@ -11,10 +11,10 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/PointerSource.h"
-#include "game/GameAudio.h"
 #include "game/Platform.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
         Kestrune::Tween::ResetStatics();
         Kestrune::AdsManager::ResetStatics();
         Kestrune::RewardHooks::ResetHandlers();
-        Kestrune::GameAudio::ResetHandlers();
+        Kestrune::AudioController::ResetStatics();
     }
     static void Frames(int n) { engine::Engine::StepFrames(n, kFrame); }
 

@@ -26,10 +26,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasDrawBridge.h"
 #include "engine/ui/Text.h"
-#include "game/GameAudio.h"
 #include "game/Platform.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ protected:
         Kestrune::Tween::ResetStatics();
         Kestrune::AdsManager::ResetStatics();
         Kestrune::RewardHooks::ResetHandlers();
-        Kestrune::GameAudio::ResetHandlers();
+        Kestrune::AudioController::ResetStatics();
     }
     int botHook_ = -1;
 };

@@ -25,8 +25,6 @@
 #include "engine/ui/InputPointerSource.h"
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
-#include "game/AudioServiceBinding.h"
-#include "game/GameAudio.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
 #include "ui/AudioController.h"
@@ -69,7 +67,6 @@ protected:
         Kestrune::Initialiser::ResetStatics();
         Kestrune::Tween::ResetStatics();
         Kestrune::RewardHooks::ResetHandlers();
-        Kestrune::GameAudio::ResetHandlers();
         Kestrune::AudioController::ResetStatics();
         Kestrune::SceneLoader::ResetStatics();
         Kestrune::SettingsPanel::ResetStatics();
@@ -133,7 +130,8 @@ TEST_F(GameStartupTest, TheStartUpSceneHandsOverToTheGameInTheMenu) {
     EXPECT_FALSE(scene.playerController->IsGameStarted());
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
-    EXPECT_TRUE(Kestrune::AudioServiceBinding::IsInstalled()) << "the game plays through the audio service";
+    EXPECT_NE(Kestrune::AudioController::Instance(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("AudioService"), nullptr) << "the game plays through the start-up's service";
     EXPECT_NE(engine::GameObject::Find("SettingsCanvas"), nullptr) << "the gear shows with the menu";
 }
 

@@ -5,12 +5,14 @@
 
 #include "GameTestSupport.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/BallBounce.h"
-#include "game/GameSoundPlayer.h"
 #include "game/LevelController.h"
 #include "game/MaterialRegistry.h"
 #include "game/ParticlePlayer.h"
@@ -119,7 +121,7 @@ TEST_F(GameLookTest, TheRestingBallHopsAndLeavesAMarkAtEachTouchDown) {
     EXPECT_EQ(ActiveMarks(hits), 1);
     ASSERT_TRUE(Until([&] { return touchdowns == 2; }, 60));
     EXPECT_EQ(ActiveMarks(hits), 1) << "the first mark was spent and went back to its pool";
-    EXPECT_EQ(CountSounds(Kestrune::GameSound::PlayerHit), 2);
+    EXPECT_EQ(CountSounds(clip::PlayerHit), 2);
     Kestrune::Platform* under = tower().NextPlatform();
     for (const auto& mark : hits.hitParticlePool->pooledObjects)
         if (mark->activeSelf()) {
@@ -186,35 +188,36 @@ TEST_F(GameLookTest, TheLiveScoreShowsWhilePlayingAndTheComboBarFollowsTheBall) 
     EXPECT_FALSE(score.activeSelf());
 }
 
-TEST_F(GameLookTest, WithoutAnotherHandlerTheSceneSoundsPlayTheBuiltInClips) {
-    Kestrune::GameAudio::ResetHandlers();
-    engine::AudioMixer::Reset();
+TEST_F(GameLookTest, TheSceneSoundsPlayThroughTheAudioServiceAndItsPoolOnly) {
     Build({"..."});
-    auto* sounds = engine::GameObject::Find("GameSounds")->GetComponent<Kestrune::GameSoundPlayer>();
-    ASSERT_NE(sounds, nullptr);
-    EXPECT_TRUE(sounds->isHandler());
     player().MouseDown();
     ASSERT_TRUE(Until([&] { return !player().isEnabled; }));
     std::vector<std::string> played;
-    for (const auto& sound : engine::AudioMixer::PlayLog()) played.push_back(sound.clip);
-    const std::vector<std::string> expected = {"platform break", "platform break", "platform break", "win"};
+    for (const auto& sound : Sounds()) played.push_back(sound.clip);
+    const std::vector<std::string> expected = {clip::PlatformDestruct, clip::PlatformDestruct,
+                                               clip::PlatformDestruct, clip::GameWin};
     EXPECT_EQ(played, expected);
-    EXPECT_GE(sounds->sourceCount(), Kestrune::GameSoundPlayer::kSources);
-
-    // Gone with its scene, it leaves no handler behind.
-    engine::Object::Destroy(&sounds->gameObject());
-    Frames(1);
-    EXPECT_FALSE(Kestrune::GameAudio::HasSoundHandler());
+    // No sources of the scene's own: every source is the service's.
+    for (const auto& object : engine::World::Get().objects()) {
+        if (!object || !object->GetComponent<engine::AudioSource>()) continue;
+        EXPECT_EQ(object.get(), audioService.TargetObject()) << object->name() << " holds a source of its own";
+    }
 }
 
-TEST_F(GameLookTest, AHandlerSetBeforeTheSceneKeepsTheSounds) {
+TEST_F(GameLookTest, WithoutTheStartUpTheSceneStartsTheAudioServiceOnTheShippedSettings) {
+    Kestrune::AudioController::ResetStatics();
     Build({"..."});
-    auto* sounds = engine::GameObject::Find("GameSounds")->GetComponent<Kestrune::GameSoundPlayer>();
-    ASSERT_NE(sounds, nullptr);
-    EXPECT_FALSE(sounds->isHandler());
+    Kestrune::AudioController* service = Kestrune::AudioController::Instance();
+    ASSERT_NE(service, nullptr) << "the scene started the audio service";
+    EXPECT_NE(service, &audioService);
+    EXPECT_EQ(Kestrune::AudioController::Sounds().gameWinAudioClip, audioSettings->sounds.gameWinAudioClip);
     player().MouseDown();
     ASSERT_TRUE(Until([&] { return !player().isEnabled; }));
-    EXPECT_EQ(CountSounds(Kestrune::GameSound::PlatformDestruct), 3) << "the recorder set first still hears them";
+    EXPECT_EQ(CountSounds(clip::GameWin), 1);
+
+    // A scene built again keeps the service it found.
+    engine::SceneManager::LoadSceneNow(Ringfall::kGameScene);
+    EXPECT_EQ(Kestrune::AudioController::Instance(), service);
 }
 
 }  // namespace

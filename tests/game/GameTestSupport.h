@@ -1,25 +1,32 @@
 #pragma once
-// A fresh engine with a tween scheduler, an in-memory preference store, no reward or audio handlers,
-// and the game's templates; levels are built in code with rings that are all normal ('.') or all
+// A fresh engine with a tween scheduler, an in-memory preference store, the audio service on the
+// shipped audio settings (its plays read back from the mixer's log, vibrations from a recording
+// vibrator), no reward handlers, and the game's templates; levels are built in code with rings that are all normal ('.') or all
 // obstacle ('#'), so a test does not depend on which part the spinning tower puts under the ball.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ads/AdsManager.h"
 #include "app/GameScene.h"
 #include "app/GameTemplates.h"
+#include "core/PrefsSettings.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "game/GameAudio.h"
 #include "game/RewardHooks.h"
 #include "game/UIControllerBase.h"
 #include "tween/Tween.h"
+#include "ui/AudioController.h"
+#include "ui/AudioSettings.h"
+#include "ui/IVibrator.h"
+#include "ui/Vibration.h"
 
 namespace game_test {
 
@@ -82,10 +89,29 @@ public:
     void DisableReviveRoutine() override { calls.push_back("DisableReviveRoutine"); }
 };
 
-struct SoundRecord {
-    Kestrune::GameSound sound;
-    float volume;
-    float pitch;
+// The clip names of the shipped audio settings.
+namespace clip {
+inline constexpr const char* PlatformDestruct = "platform break";
+inline constexpr const char* PlatformBounce = "bounce";
+inline constexpr const char* GameOver = "game over";
+inline constexpr const char* GameWin = "win";
+inline constexpr const char* PlayerHit = "hit";
+}  // namespace clip
+
+// Writes down each vibration with the game time it started at.
+class RecordingVibrator final : public Kestrune::IVibrator {
+public:
+    explicit RecordingVibrator(std::vector<std::pair<int, float>>* record) : calls(record) {}
+    void VibrateDefault() override {}
+    void Vibrate(std::int64_t milliseconds) override {
+        calls->push_back({static_cast<int>(milliseconds), engine::Time::time()});
+    }
+    void Vibrate(const std::vector<std::int64_t>&, int) override {}
+    void Cancel() override {}
+    bool HasVibrator() const override { return true; }
+
+private:
+    std::vector<std::pair<int, float>>* calls;
 };
 
 class GameFixture : public ::testing::Test {
@@ -97,15 +123,25 @@ protected:
         Ringfall::RegisterGameTemplates();
         auto& go = engine::GameObject::Create("Tween");
         go.AddComponent<Kestrune::Tween>().Init(300, 30, 0, false);
-        Kestrune::GameAudio::SetSoundHandler([this](Kestrune::GameSound sound, float volume, float pitch) {
-            sounds.push_back({sound, volume, pitch});
-        });
-        Kestrune::GameAudio::SetVibrateHandler([this](int ms) {
-            vibrations.push_back({ms, engine::Time::time()});
-        });
+        // The typed settings with the vibration switched off, as a test that wants it says.
+        prefs = Kestrune::PrefsSettings::FromJson(nlohmann::json::parse(R"({"settings": {
+            "settingInfos": [{"key": "Vibration", "fieldType": "Bool", "index": 0},
+                             {"key": "Volume", "fieldType": "Float", "index": 0}],
+            "boolSettings": [{"defaultValue": false}], "floatSettings": [{"defaultValue": 1.0}]}})"),
+                                                  "test", "prefs");
+        prefs->Init();
+        audioSettings = Kestrune::AudioSettings::Load("audio_settings.json");
+        ASSERT_NE(audioSettings, nullptr) << "the shipped audio settings load";
+        auto& audio = engine::GameObject::Create("Audio");
+        engine::Object::DontDestroyOnLoad(audio);
+        audioService.Init(audioSettings.get(), audio);
+        Kestrune::Vibration::SetVibrator(std::make_unique<RecordingVibrator>(&vibrations));
+        engine::AudioMixer::ClearPlayLog();
     }
     void TearDown() override {
         Clean();
+        Kestrune::PrefsSettings::prefsSettings = nullptr;
+        Kestrune::Vibration::SetVibrator(nullptr);
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     }
     static void Clean() {
@@ -113,7 +149,7 @@ protected:
         Kestrune::Tween::ResetStatics();
         Kestrune::AdsManager::ResetStatics();
         Kestrune::RewardHooks::ResetHandlers();
-        Kestrune::GameAudio::ResetHandlers();
+        Kestrune::AudioController::ResetStatics();
         engine::Time::SetTimeScale(1.0f);
     }
 
@@ -139,15 +175,20 @@ protected:
     Kestrune::GameController& game() { return *scene.gameController; }
     Kestrune::PlayerController& player() { return *scene.playerController; }
     Kestrune::LevelController& tower() { return *scene.levelController; }
-    int CountSounds(Kestrune::GameSound sound) const {
+    static void EnableVibration() { Kestrune::PrefsSettings::SetBool(Kestrune::PrefsSettings::Key::Vibration, true); }
+    // What the audio service played since the test began.
+    static std::vector<engine::PlayedSound> Sounds() { return engine::AudioMixer::PlayLog(); }
+    static int CountSounds(const std::string& clipName) {
         int n = 0;
-        for (const auto& s : sounds) n += s.sound == sound ? 1 : 0;
+        for (const auto& s : Sounds()) n += s.clip == clipName ? 1 : 0;
         return n;
     }
 
     std::shared_ptr<Kestrune::LevelDatabase> database;
     Ringfall::GameScene scene;
-    std::vector<SoundRecord> sounds;
+    std::unique_ptr<Kestrune::PrefsSettings> prefs;
+    std::shared_ptr<const Kestrune::AudioSettings> audioSettings;
+    Kestrune::AudioController audioService;
     std::vector<std::pair<int, float>> vibrations;
 };
 

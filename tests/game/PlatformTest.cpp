@@ -135,10 +135,12 @@ TEST_F(PlatformTest, BreakSoundPitchRisesTowardsTheBottom) {
     };
     const Case cases[] = {{0.0f, 2.0f}, {19.0f / 20.0f, 1.05f}, {-1.0f, 2.0f}, {3.0f, 1.0f}};
     for (const Case& c : cases) {
-        sounds.clear();
+        engine::AudioMixer::ClearPlayLog();
         Kestrune::PlayerController::PlayDestructSound(c.pitchValue);
-        ASSERT_EQ(sounds.size(), 1u);
-        EXPECT_NEAR(sounds[0].pitch, c.expected, 1e-5f) << "pitch value " << c.pitchValue;
+        const auto played = Sounds();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].clip, clip::PlatformDestruct);
+        EXPECT_NEAR(played[0].pitch, c.expected, 1e-5f) << "pitch value " << c.pitchValue;
     }
 }
 

@@ -7,7 +7,6 @@
 namespace game_test {
 namespace {
 
-using Kestrune::GameSound;
 
 class PlayerControllerTest : public GameFixture {
 protected:
@@ -33,7 +32,7 @@ TEST_F(PlayerControllerTest, PressOverAnObstacleDiesAtOnce) {
     player().MouseDown();
     EXPECT_FALSE(player().isEnabled) << "the first step of the routine runs inside the press";
     EXPECT_FALSE(player().IsFalling());
-    EXPECT_EQ(CountSounds(GameSound::GameOver), 1);
+    EXPECT_EQ(CountSounds(clip::GameOver), 1);
     EXPECT_FALSE(player().mouseDown) << "death releases the finger";
     EXPECT_FALSE(scene.ball->gameObject().activeSelf());
     EXPECT_TRUE(player().playerDestructedModel->activeSelf());
@@ -54,7 +53,7 @@ TEST_F(PlayerControllerTest, HoldingOnAnObstacleDiesAfterTheGraceWindow) {
     const long landed = engine::Time::fixedStepCount();
     ASSERT_TRUE(Until([&] { return !player().isEnabled; }, 20));
     EXPECT_EQ(engine::Time::fixedStepCount() - landed, 3) << "0.05 s of grace is three 0.02 s steps";
-    EXPECT_EQ(CountSounds(GameSound::GameOver), 1);
+    EXPECT_EQ(CountSounds(clip::GameOver), 1);
 }
 
 TEST_F(PlayerControllerTest, ReleasingInTheGraceWindowSurvives) {
@@ -68,11 +67,11 @@ TEST_F(PlayerControllerTest, ReleasingInTheGraceWindowSurvives) {
     EXPECT_TRUE(player().isEnabled);
     EXPECT_FALSE(player().IsFalling());
     EXPECT_EQ(tower().NextPlatform()->platformIndex, 1) << "the ball rests on the obstacle ring";
-    EXPECT_EQ(CountSounds(GameSound::PlatformBounce), 1) << "release after two rings over an obstacle";
+    EXPECT_EQ(CountSounds(clip::PlatformBounce), 1) << "release after two rings over an obstacle";
 }
 
 TEST_F(PlayerControllerTest, ReleaseAfterOneRingGivesNoFeedback) {
-    Kestrune::GameAudio::SetVibrationSettingReader([] { return true; });
+    EnableVibration();
     Build({".#."});
     Record();
     player().MouseDown();
@@ -81,9 +80,9 @@ TEST_F(PlayerControllerTest, ReleaseAfterOneRingGivesNoFeedback) {
     player().MouseUp();
     Frames(10);
     EXPECT_TRUE(player().isEnabled);
-    EXPECT_EQ(CountSounds(GameSound::PlatformBounce), 0);
+    EXPECT_EQ(CountSounds(clip::PlatformBounce), 0);
     for (std::size_t i = vibrationsBefore; i < vibrations.size(); ++i)
-        EXPECT_NE(vibrations[i].first, Kestrune::GameAudio::longVibration());
+        EXPECT_NE(vibrations[i].first, Kestrune::AudioController::Vibrations().longVibration);
 }
 
 TEST_F(PlayerControllerTest, ComboStartsOnTheThirdRingAndFillsOnTheTwentySecond) {
@@ -139,12 +138,12 @@ TEST_F(PlayerControllerTest, PowerUpDropsThroughObstacles) {
     Kestrune::PlayerController::SetUserProps(true);
     player().MouseDown();
     ASSERT_TRUE(Until([&] { return !player().isEnabled; }, 100));
-    EXPECT_EQ(CountSounds(GameSound::GameWin), 1);
-    EXPECT_EQ(CountSounds(GameSound::GameOver), 0);
+    EXPECT_EQ(CountSounds(clip::GameWin), 1);
+    EXPECT_EQ(CountSounds(clip::GameOver), 0);
 }
 
 TEST_F(PlayerControllerTest, LandingsComeSixHundredthsApartAndEverySecondVibrates) {
-    Kestrune::GameAudio::SetVibrationSettingReader([] { return true; });
+    EnableVibration();
     Build({std::string(12, '.')});
     Record();
     player().MouseDown();
@@ -159,7 +158,7 @@ TEST_F(PlayerControllerTest, LastRingWinsOnceAndEndsTheRoutine) {
     Build({"..."});
     player().MouseDown();
     Frames(30);
-    EXPECT_EQ(CountSounds(GameSound::GameWin), 1);
+    EXPECT_EQ(CountSounds(clip::GameWin), 1);
     EXPECT_FALSE(player().isEnabled);
     EXPECT_FALSE(player().mouseDown);
     EXPECT_FALSE(player().IsFalling());
@@ -168,7 +167,7 @@ TEST_F(PlayerControllerTest, LastRingWinsOnceAndEndsTheRoutine) {
     player().MouseDown();
     EXPECT_FALSE(player().IsFalling());
     Frames(5);
-    EXPECT_EQ(CountSounds(GameSound::GameWin), 1);
+    EXPECT_EQ(CountSounds(clip::GameWin), 1);
 }
 
 TEST_F(PlayerControllerTest, MoneyRingReleasesTheBallAndRaisesItsEventLater) {
@@ -199,7 +198,7 @@ TEST_F(PlayerControllerTest, ReleaseAndRepressWithinOneDropFallsOnce) {
     player().MouseDown();
     ASSERT_TRUE(Until([&] { return !player().isEnabled; }, 100));
     Frames(10);
-    EXPECT_EQ(CountSounds(GameSound::GameOver), 1) << "one routine, one death";
+    EXPECT_EQ(CountSounds(clip::GameOver), 1) << "one routine, one death";
 }
 
 TEST_F(PlayerControllerTest, ReviveBringsTheBallBackWhereItDied) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,7 @@
 #include "game/EffectTemplates.h"
 #include "game/GradientBackground.h"
 #include "game/PlayerHitParticle.h"
+#include "ui/AudioController.h"
 #include "tests/game_hud/HudFixture.h"
 
 namespace {
@@ -165,6 +168,10 @@ protected:
     void SetUp() override {
         PresentationTest::SetUp();
         Kestrune::EffectTemplates::Register();
+        audio.sounds.playerHitAudioClip =
+            engine::AudioClip::Create("hit", std::vector<float>(800, 0.1f), 1, 8000);
+        audioService.Init(&audio, GameObject::Create("Audio"));
+        engine::AudioMixer::ClearPlayLog();
         ball = &GameObject::Create("Ball").AddComponent<FakeBall>();
         ball->transform().SetPosition(Vector3(0, 3.45f, -1.2f));
         tower = &GameObject::Create("Tower").AddComponent<FakeTower>();
@@ -177,7 +184,6 @@ protected:
         hits->hitParticleTemplate = engine::Templates::Find(Kestrune::EffectTemplates::kHitParticle);
         hits->playerPosition = &ball->transform();
         hits->particleOffset = Vector3(0, -0.4f, 0);
-        hits->playHitSound = [this](float volume, float pitch) { sounds.push_back(volume * 10 + pitch); };
         hits->SetPlayerController(*ball);
         hits->SetLevelController(*tower);
         object.SetActive(true);
@@ -188,13 +194,25 @@ protected:
             if (effect && effect->activeSelf()) ++active;
         return active;
     }
+    void TearDown() override {
+        Kestrune::AudioController::ResetStatics();
+        PresentationTest::TearDown();
+    }
     void BreakRing() { ball->onPlayerDestructPlatform.Invoke(platform); }
+    // Each hit sound the audio service played, as volume * 10 + pitch.
+    static std::vector<float> Sounds() {
+        std::vector<float> sounds;
+        for (const auto& sound : engine::AudioMixer::PlayLog())
+            if (sound.clip == "hit") sounds.push_back(sound.volume * 10 + sound.pitch);
+        return sounds;
+    }
 
     FakeBall* ball = nullptr;
     FakeTower* tower = nullptr;
     FakePlatform* platform = nullptr;
     PlayerHitParticle* hits = nullptr;
-    std::vector<float> sounds;
+    Kestrune::AudioSettings audio;
+    Kestrune::AudioController audioService;
 };
 
 TEST_F(HitParticleTest, AHitPlaysAMarkOnThePlatformUnderTheBallAndTheSound) {
@@ -207,7 +225,7 @@ TEST_F(HitParticleTest, AHitPlaysAMarkOnThePlatformUnderTheBallAndTheSound) {
     EXPECT_NEAR(mark.transform().position().y, 3.05f, 1e-5f);
     EXPECT_NEAR(mark.transform().position().z, -1.2f, 1e-5f);
     EXPECT_TRUE(mark.GetComponent<engine::ParticleSystem>()->isPlaying());
-    EXPECT_EQ(sounds, std::vector<float>{6.0f}) << "volume 0.5, pitch 1";
+    EXPECT_EQ(Sounds(), std::vector<float>{6.0f}) << "volume 0.5, pitch 1";
 
     tower->next = nullptr;
     hits->OnHit();
@@ -219,7 +237,7 @@ TEST_F(HitParticleTest, SixHitsGrowThePoolAndTheNextBrokenRingTakesAllBack) {
     for (int i = 0; i < 6; ++i) hits->OnHit();
     EXPECT_EQ(hits->hitParticlePool->pooledObjects.size(), 6u);
     EXPECT_EQ(ActiveEffects(), 6);
-    EXPECT_EQ(sounds.size(), 6u);
+    EXPECT_EQ(Sounds().size(), 6u);
     BreakRing();
     EXPECT_EQ(ActiveEffects(), 0);
     for (const auto& effect : hits->hitParticlePool->pooledObjects)

@@ -11,7 +11,6 @@ namespace {
 
 class VisualTweenTest : public TweenFixture {};
 
-#if KESTRUNE_TWEEN_TEXT
 TEST_F(VisualTweenTest, FadeWritesOnlyTheAlpha) {
     auto& text = engine::GameObject::Create("Text").AddComponent<engine::Text>();
     text.SetColor(engine::Color(1, 1, 1, 1));
@@ -35,9 +34,7 @@ TEST_F(VisualTweenTest, FontSizeTruncatesTowardZeroAndEndsExactly) {
         EXPECT_EQ(text.fontSize(), expected[i]) << "step " << i + 1;
     }
 }
-#endif
 
-#if KESTRUNE_TWEEN_CAMERA
 TEST_F(VisualTweenTest, DestroyingTheCameraEndsItsLensCase) {
     auto& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
     int completed = 0;
@@ -46,7 +43,6 @@ TEST_F(VisualTweenTest, DestroyingTheCameraEndsItsLensCase) {
     Frames(5);
     EXPECT_EQ(completed, 0);
 }
-#endif
 
 TEST_F(VisualTweenTest, BuildsWithWhicheverComponentsExist) {
     SUCCEED();
