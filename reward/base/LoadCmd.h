@@ -13,6 +13,8 @@ public:
     static constexpr int kFrames = 240;
     inline static const std::string kProgressKey = "progress";
     inline static const std::string kProgressEvent = "base.loadProgress";
+    // The name the start-up registers it under.
+    inline static const std::string kCommandName = "base.load";
 
     void Exe(ArgsPtr args, std::string cmd) override;
 
