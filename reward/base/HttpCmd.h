@@ -63,6 +63,26 @@ public:
     // Sent on the attribution poll only (the extended set).
     inline static const std::string kDeviceIdHeader = "X-Device-Id";
     inline static const std::string kSimCountryHeader = "X-Sim-Country";
+
+    // The service's address; a request goes to BaseUrl + path, joined with no separator.
+    inline static std::string BaseUrl;
+
+    // The cipher key becomes DeriveCipherKey(host); it is key and IV at once, as the service
+    // expects. It only hides the bodies from casual reading and is no secrecy: the configured
+    // service address is HTTPS.
+    static void SetCipherKey(const std::string& host);
+    // The first 16 lower-case hex digits of the MD5 of the host text.
+    static std::string DeriveCipherKey(const std::string& host);
+    static const std::string& CipherKey();
+
+    // Registers the command on the hub under both HTTP command names.
+    static void Register();
+    // Requests go through this client; null is the program's own (tests hand in theirs).
+    static void SetClient(engine::HttpClient* client);
+    // Base address, cipher key and client back to their first state (tests).
+    static void Reset();
+
+    void Exe(ArgsPtr args, std::string cmd) override;
 };
 
 }  // namespace Reward
