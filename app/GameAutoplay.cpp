@@ -1,7 +1,12 @@
 #include "app/GameAutoplay.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include "app/ProjectAssets.h"
+#include "app/RewardWiring.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -9,6 +14,12 @@
 #include "engine/core/Scene.h"
 #include "game/Platform.h"
 #include "game/RewardHooks.h"
+#include "reward/base/AppFacade.h"
+#include "reward/base/DeviceProfile.h"
+#include "reward/core/AppConfig.h"
+#include "reward/core/PlayerWallet.h"
+#include "reward/views/LaunchView.h"
+#include "reward/views/ViewNames.h"
 
 namespace Ringfall {
 namespace {
@@ -16,6 +27,54 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 // Game seconds one level may take before the bot gives up.
 constexpr double kLevelTimeLimit = 300.0;
+// Game seconds the launch view may take to load the game.
+constexpr double kLaunchTimeLimit = 60.0;
+// Real seconds the reward run waits for the operator's configuration.
+constexpr double kConfigWaitSeconds = 10.0;
+
+using LevelDone = void (*)(std::FILE* out);
+
+// Plays `levels` levels of the loaded Game scene; `afterLevel` prints what follows each level line.
+int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
+    const GameScene scene = FindGameScene();
+    if (!scene.gameController || !scene.mouseDownZone) {
+        std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
+        return 1;
+    }
+    GameBot bot(scene);
+    int played = 0;
+    double levelTime = 0.0;
+    while (played < levels) {
+        engine::Engine::Step(kFrameTime);
+        levelTime += kFrameTime;
+        const GameBot::Outcome outcome = bot.Step();
+        if (outcome == GameBot::Outcome::None) {
+            if (levelTime > kLevelTimeLimit) {
+                std::fprintf(out, "level %d: stalled\n", Kestrune::GameController::CurrentLevelIndex() + 1);
+                return 1;
+            }
+            continue;
+        }
+        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
+                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
+        if (afterLevel) afterLevel(out);
+        std::fflush(out);
+        ++played;
+        levelTime = 0.0;
+    }
+    // Let the last answer land so the saved state is complete.
+    engine::Engine::StepFrames(3, kFrameTime);
+    return 0;
+}
+
+void PrintWallet(std::FILE* out) {
+    std::fprintf(out, "wallet: cash %.2f level %d\n", static_cast<double>(Reward::PlayerWallet::Cash()),
+                 Reward::PlayerWallet::Level());
+}
+
+Reward::LaunchView* OpenLaunchView() {
+    return dynamic_cast<Reward::LaunchView*>(Reward::AppFacade::FindView(Reward::ViewNames::Launch));
+}
 
 }  // namespace
 
@@ -69,35 +128,49 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
         std::fprintf(out, "autoplay: %s\n", error.what());
         return 1;
     }
-    const GameScene scene = FindGameScene();
-    if (!scene.gameController || !scene.mouseDownZone) {
-        std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
+    return PlayLevels(levels, out, nullptr);
+}
+
+int RunRewardAutoplay(int levels, unsigned seed, const std::string& operatorUrl, std::FILE* out) {
+    engine::Random::InitState(seed);
+    if (!operatorUrl.empty() && !Reward::AppConfig::SetServiceUrl(operatorUrl)) {
+        std::fprintf(out, "autoplay: the operator address %s is not http or https\n", operatorUrl.c_str());
         return 1;
     }
+    SetRewardLayerEnabled(true);
+    if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
 
-    GameBot bot(scene);
-    int played = 0;
-    double levelTime = 0.0;
-    while (played < levels) {
+    // The launch view: accept once when it asks, then wait for it to load the game and close.
+    bool sawLaunch = false;
+    bool finished = false;
+    double launchTime = 0.0;
+    while (true) {
         engine::Engine::Step(kFrameTime);
-        levelTime += kFrameTime;
-        const GameBot::Outcome outcome = bot.Step();
-        if (outcome == GameBot::Outcome::None) {
-            if (levelTime > kLevelTimeLimit) {
-                std::fprintf(out, "level %d: stalled\n", Kestrune::GameController::CurrentLevelIndex() + 1);
-                return 1;
-            }
-            continue;
+        launchTime += kFrameTime;
+        if (Reward::LaunchView* launch = OpenLaunchView()) {
+            if (!sawLaunch) std::fprintf(out, "reward: launch view\n");
+            sawLaunch = true;
+            finished = finished || launch->finished();
+            engine::Button* accept = launch->acceptButton.get();
+            if (accept && accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
         }
-        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
-                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
-        std::fflush(out);
-        ++played;
-        levelTime = 0.0;
+        const bool closed = sawLaunch && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch);
+        if (closed && FindGameScene().gameController) break;
+        if (launchTime > kLaunchTimeLimit) {
+            std::fprintf(out, "autoplay: the launch view did not load the game\n");
+            return 1;
+        }
     }
-    // Let the last answer land so the saved state is complete.
-    engine::Engine::StepFrames(3, kFrameTime);
-    return 0;
+    // The configuration comes over real sockets: frames go on at a real pace until it is here.
+    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&
+           std::chrono::steady_clock::now() < waitUntil) {
+        engine::Engine::Step(kFrameTime);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
+    std::fflush(out);
+    return PlayLevels(levels, out, &PrintWallet);
 }
 
 int InstallAutoplayBot() {

@@ -1,5 +1,8 @@
 #include "app/InitScene.h"
 
+#include "app/RewardRoot.h"
+#include "app/RewardWiring.h"
+
 #include "core/Initialiser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -25,6 +28,7 @@ void BuildInitScene(Kestrune::ProjectInitSettings& settings) {
     // The consent panel wakes after the start-up object (creation order), so the ad settings are
     // loaded; it shows itself only when consent is asked for and not yet given.
     if (const engine::Template* consent = engine::Templates::Find("GDPRPanel")) engine::Instantiate(*consent);
+    if (RewardLayerEnabled()) BuildRewardRoot();
 }
 
 }  // namespace Ringfall

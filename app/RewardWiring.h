@@ -1,9 +1,15 @@
 #pragma once
 namespace Ringfall {
 
-// Connects the game's doors into the reward layer to the parts of it that exist: the device
-// profile's gates, the hub's money-ring event and the view root's camera. Ad-show requests keep
-// their "no ad" answer until an ad-show command is registered.
+// Connects the game's doors into the reward layer: the device profile's gates, the ad-show command
+// for interstitials and rewarded videos, the wallet's level, the hub's money-ring event and the view
+// root's camera; and registers the reward views' templates. An ad request made while no ad-show
+// command is registered is answered "no ad" on the next frame.
 void ConnectRewardLayer();
+
+// Whether the start-up scene carries the reward layer's root (and so starts the layer). The window
+// run and the reward run switch it on; the plain headless bot and most tests leave it off.
+void SetRewardLayerEnabled(bool enabled);
+bool RewardLayerEnabled();
 
 }  // namespace Ringfall

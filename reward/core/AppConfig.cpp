@@ -70,7 +70,8 @@ bool AppConfig::SetServiceUrl(const std::string& url) {
     if (host.empty()) return false;
     AppConfigValues values = Get();
     values.serviceHost = host;
-    values.serviceUrl = url;
+    // Request paths begin with their own slash.
+    values.serviceUrl = url.ends_with('/') ? url.substr(0, url.size() - 1) : url;
     Stored() = std::move(values);
     return true;
 }

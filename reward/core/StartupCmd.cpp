@@ -13,6 +13,7 @@
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/EventRecorder.h"
+#include "reward/base/HttpCmd.h"
 #include "reward/base/LoadCmd.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/AppConfig.h"
@@ -79,6 +80,8 @@ void StartupCmd::RegisterAll() {
     DeviceProfile::SetVersion(config.version, config.versionCode);
     CommUtil::Log("StartupCmd: registering modules and commands");
     EventRecorder::Record(kStartupEvent, true);
+    HttpCmd::BaseUrl = config.serviceUrl;
+    HttpCmd::SetCipherKey(config.serviceHost);
 
     const auto started = std::chrono::steady_clock::now();
     AppFacade::RegisterModule<PlayerWallet>();
@@ -86,6 +89,8 @@ void StartupCmd::RegisterAll() {
     // Until the in-game reward panel answers the level-win event, this goes on to the next level.
     AppFacade::RegisterModule<LevelWinRelay>();
 
+    AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
+    AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
     AppFacade::RegisterCommand<LoadCmd>(LoadCmd::kCommandName);
     AppFacade::StartModules();
 
