@@ -131,18 +131,13 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
     return PlayLevels(levels, out, nullptr);
 }
 
-int RunRewardAutoplay(int levels, unsigned seed, const std::string& operatorUrl, std::FILE* out) {
+int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     engine::Random::InitState(seed);
-    if (!operatorUrl.empty() && !Reward::AppConfig::SetServiceUrl(operatorUrl)) {
-        std::fprintf(out, "autoplay: the operator address %s is not http or https\n", operatorUrl.c_str());
-        return 1;
-    }
     SetRewardLayerEnabled(true);
     if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
 
     // The launch view: accept once when it asks, then wait for it to load the game and close.
     bool sawLaunch = false;
-    bool finished = false;
     double launchTime = 0.0;
     while (true) {
         engine::Engine::Step(kFrameTime);
@@ -150,7 +145,6 @@ int RunRewardAutoplay(int levels, unsigned seed, const std::string& operatorUrl,
         if (Reward::LaunchView* launch = OpenLaunchView()) {
             if (!sawLaunch) std::fprintf(out, "reward: launch view\n");
             sawLaunch = true;
-            finished = finished || launch->finished();
             engine::Button* accept = launch->acceptButton.get();
             if (accept && accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
         }

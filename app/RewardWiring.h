@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 namespace Ringfall {
 
 // Connects the game's doors into the reward layer: the device profile's gates, the ad-show command
@@ -11,5 +13,11 @@ void ConnectRewardLayer();
 // run and the reward run switch it on; the plain headless bot and most tests leave it off.
 void SetRewardLayerEnabled(bool enabled);
 bool RewardLayerEnabled();
+
+// Points the reward layer's configuration and the HTTP command at the operator's service: its
+// address (without a trailing "/", since request paths bring their own) and the cipher key of its host.
+void ConnectOperator(const std::string& url);
+// The host part of an http(s) address ("" when there is none).
+std::string HostOf(const std::string& url);
 
 }  // namespace Ringfall

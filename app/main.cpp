@@ -36,6 +36,7 @@ int Run(const Ringfall::Options& options) {
     engine::CanvasDrawBridge::Install();
 
     Ringfall::ConnectRewardLayer();
+    if (!options.operatorUrl.empty()) Ringfall::ConnectOperator(options.operatorUrl);
     if (options.autoplay && options.headless) return Ringfall::RunAutoplay(options.levels, options.seed.value_or(1));
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;

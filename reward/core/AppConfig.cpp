@@ -16,17 +16,6 @@ std::string Text(const nlohmann::json& json, const char* key, const std::string&
     return engine::Assets::FieldOr<std::string>(json, key, "", file);
 }
 
-// The host of "scheme://host[:port][/path]", or empty for anything else.
-std::string HostOf(const std::string& url) {
-    const std::size_t scheme = url.find("://");
-    if (scheme == std::string::npos) return {};
-    const std::string name = url.substr(0, scheme);
-    if (name != "http" && name != "https") return {};
-    const std::size_t start = scheme + 3;
-    const std::size_t end = url.find_first_of(":/?#", start);
-    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 }  // namespace
 
 AppConfigValues AppConfig::FromJson(const nlohmann::json& json, const std::string& file) {
@@ -65,15 +54,11 @@ void AppConfig::Set(AppConfigValues values) {
     Stored() = std::move(values);
 }
 
-bool AppConfig::SetServiceUrl(const std::string& url) {
-    const std::string host = HostOf(url);
-    if (host.empty()) return false;
+void AppConfig::SetService(const std::string& url, const std::string& host) {
     AppConfigValues values = Get();
+    values.serviceUrl = url;
     values.serviceHost = host;
-    // Request paths begin with their own slash.
-    values.serviceUrl = url.ends_with('/') ? url.substr(0, url.size() - 1) : url;
     Stored() = std::move(values);
-    return true;
 }
 
 bool AppConfig::HasService() {

@@ -37,9 +37,8 @@ public:
     // with no host there is no service and every address is empty.
     static AppConfigValues FromJson(const nlohmann::json& json, const std::string& file);
     static void Set(AppConfigValues values);
-    // Points the service address at `url` (scheme, host, optional port and path); the host becomes
-    // the service host. False, with nothing changed, for an address that is not http or https.
-    static bool SetServiceUrl(const std::string& url);
+    // Points the service address at `url`, whose host is `host` (the cipher key derives from it).
+    static void SetService(const std::string& url, const std::string& host);
     // Whether an operator's service is configured.
     static bool HasService();
     // Forgets the values, so the next use reads the asset again (tests).

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "RewardTestFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/FullscreenAdSdk.h"
+#include "engine/platform/HttpClient.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ClockUtil.h"
@@ -17,6 +19,8 @@
 #include "reward/base/HttpCmd.h"
 #include "reward/base/OperatorApi.h"
 #include "reward/base/PrefsStore.h"
+#include "tests/support/FrameStepping.h"
+#include "tests/support/OperatorService.h"
 
 using Reward::ArgsPtr;
 using Reward::EventRecord;
@@ -310,4 +314,52 @@ TEST_F(EventRecorderTest, UnreadableLaunchDayCountsAsNone) {
         EXPECT_EQ(EventRecorder::Instance().LaunchCountToday(), 1) << "stored day '" << stored << "'";
     }
     EXPECT_EQ(EventRecorder::Instance().LaunchCountToday(), 2) << "the day stored just now is today";
+}
+
+namespace {
+
+// The recorder posting through the real HTTP command to the operator test service.
+class EventRecorderServiceTest : public EventRecorderTest {
+protected:
+    void SetUp() override {
+        EventRecorderTest::SetUp();
+        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        HttpCmd::SetClient(&client);
+        service.Connect();
+    }
+    void TearDown() override {
+        engine::Engine::RemoveHook(hook);
+        HttpCmd::Reset();
+        EventRecorderTest::TearDown();
+    }
+    std::vector<std::string> TakenIds() const {
+        std::vector<std::string> ids;
+        for (const auto& record : service.EventRecords()) ids.push_back(record.at("id").get<std::string>());
+        return ids;
+    }
+    engine::HttpClient client;
+    engine::Engine::HookToken hook = 0;
+    test::OperatorService service;
+};
+
+}  // namespace
+
+TEST_F(EventRecorderServiceTest, BatchIsResentWithTheSameIdsAfterAServerError) {
+    service.Script(Reward::OperatorApi::kEventsPath, test::OperatorReply::Status(500));
+    EventRecorder::Record("level,win,stage,3", false);
+    EventRecorder::Record("level,lose", false);
+    const std::vector<std::string> ids = IdsOf(EventRecorder::PendingRecords());
+    EventRecorder::FlushRecord();
+    EXPECT_TRUE(EventRecorder::PendingRecords().empty()) << "the batch left with the flush";
+    ASSERT_TRUE(test::StepUntil([] { return EventRecorder::PendingRecords().size() == 2; }))
+        << "the refused batch is pending again";
+    EventRecorder::FlushRecord();
+    ASSERT_TRUE(test::StepUntil([&] { return service.EventRecords().size() == 2; }));
+    EXPECT_EQ(TakenIds(), ids) << "the service got the records with the ids they were made with";
+    const auto requests = service.Requests(Reward::OperatorApi::kEventsPath);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].enciphered);
+    EXPECT_EQ(requests[0].body, requests[1].body) << "the same batch, byte for byte";
+    test::StepFor(0.05);
+    EXPECT_TRUE(EventRecorder::PendingRecords().empty());
 }

@@ -194,7 +194,8 @@ OperatorService::OperatorService(Options options) : options_(std::move(options))
         std::string body;
         std::string contentType;
         bool drop = false;
-        Handle(request, status, body, contentType, drop);
+        std::chrono::milliseconds delay{0};
+        Handle(request, status, body, contentType, drop, delay);
         std::function<void(const OperatorRequest&)> listener;
         {
             std::lock_guard lock(impl_->mutex);
@@ -202,6 +203,10 @@ OperatorService::OperatorService(Options options) : options_(std::move(options))
             listener = impl_->listener;
         }
         if (listener) listener(request);
+        if (delay.count() > 0) {
+            std::unique_lock lock(impl_->mutex);
+            impl_->stopped.wait_for(lock, delay, [this] { return impl_->stopping; });
+        }
         out.status = status;
         if (drop) {
             // Headers go out, then the provider gives up: the client sees a cut transfer.
@@ -363,7 +368,7 @@ json OperatorService::NormalAnswer(OperatorRequest& request) {
 }
 
 void OperatorService::Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType,
-                             bool& drop) {
+                             bool& drop, std::chrono::milliseconds& delay) {
     const std::string key = HttpCmd::DeriveCipherKey(options_.cipherHost);
     if (LooksLikeBase64(request.rawBody)) {
         if (std::optional<std::string> plain = Reward::AesCodec::Decipher(request.rawBody, key, key)) {
@@ -384,7 +389,9 @@ void OperatorService::Handle(OperatorRequest& request, int& status, std::string&
     }
     using Kind = OperatorReply::Kind;
     const Kind kind = scripted ? scripted->kind : Kind::Answer;
-    bool seal = request.enciphered;
+    // Without a body there is no telling whether the caller set the request flag: the sealed
+    // content type makes the client decipher either way.
+    bool seal = request.enciphered || request.rawBody.empty();
 
     if (kind == Kind::Status) {
         status = scripted->status;
@@ -402,10 +409,7 @@ void OperatorService::Handle(OperatorRequest& request, int& status, std::string&
         contentType = HttpCmd::kSealedContentValue;
         return;
     }
-    if (kind == Kind::Slow) {
-        std::unique_lock lock(impl_->mutex);
-        impl_->stopped.wait_for(lock, scripted->delay, [this] { return impl_->stopping; });
-    }
+    if (kind == Kind::Slow) delay = scripted->delay;
     if (kind == Kind::Sealed) seal = true;
 
     json answer;

@@ -16,8 +16,9 @@
 //   kWithdrawStatusPath  withdrawal status of the reward id; code 200
 //   kRewardQueryPath     the reward id's state; code 200
 //   kAttributionPath     code 1 (not attributed yet) until SetAnswer gives another
-// A request whose body came enciphered is answered enciphered, with the sealed content type
-// (HttpCmd::kSealedContentValue); a plain request gets plain JSON.
+// A request whose body came enciphered, or that has no body, is answered enciphered with the
+// sealed content type (HttpCmd::kSealedContentValue); a plain body gets plain JSON. Requests are
+// recorded when they arrive (before a scripted slow answer goes out).
 //
 // Threads: the server answers on threads of its own; every member may be called from any thread.
 #include <chrono>
@@ -145,7 +146,8 @@ public:
 
 private:
     struct Impl;
-    void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType, bool& drop);
+    void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType, bool& drop,
+                std::chrono::milliseconds& delay);
     nlohmann::json NormalAnswer(OperatorRequest& request);
 
     Options options_;
