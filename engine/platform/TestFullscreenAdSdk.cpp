@@ -24,6 +24,16 @@ std::optional<AdInfo> TestFullscreenAdSdk::GetAdInfo(const std::string& adUnitId
     return found->second;
 }
 
+void TestFullscreenAdSdk::ShowRewardedAd(const std::string& adUnitId) {
+    Record("ShowRewardedAd " + adUnitId);
+    SetRewardedReady(adUnitId, false);
+}
+
+void TestFullscreenAdSdk::ShowInterstitial(const std::string& adUnitId) {
+    Record("ShowInterstitial " + adUnitId);
+    SetInterstitialReady(adUnitId, false);
+}
+
 void TestFullscreenAdSdk::SetRewardedReady(const std::string& adUnitId, bool ready) {
     std::lock_guard lock(mutex_);
     rewardedReady_[adUnitId] = ready;

@@ -17,10 +17,11 @@ public:
     void Initialize() override { Record("Initialize"); }
     void LoadRewardedAd(const std::string& adUnitId) override { Record("LoadRewardedAd " + adUnitId); }
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
-    void ShowRewardedAd(const std::string& adUnitId) override { Record("ShowRewardedAd " + adUnitId); }
+    // A show uses up the unit's ad, as a real SDK's does.
+    void ShowRewardedAd(const std::string& adUnitId) override;
     void LoadInterstitial(const std::string& adUnitId) override { Record("LoadInterstitial " + adUnitId); }
     bool IsInterstitialReady(const std::string& adUnitId) const override;
-    void ShowInterstitial(const std::string& adUnitId) override { Record("ShowInterstitial " + adUnitId); }
+    void ShowInterstitial(const std::string& adUnitId) override;
     std::optional<AdInfo> GetAdInfo(const std::string& adUnitId) const override;
 
     void SetRewardedReady(const std::string& adUnitId, bool ready);
