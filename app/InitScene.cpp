@@ -1,6 +1,5 @@
 #include "app/InitScene.h"
 
-#include "app/RewardRoot.h"
 #include "app/RewardWiring.h"
 
 #include "core/Initialiser.h"
@@ -28,7 +27,9 @@ void BuildInitScene(Kestrune::ProjectInitSettings& settings) {
     // The consent panel wakes after the start-up object (creation order), so the ad settings are
     // loaded; it shows itself only when consent is asked for and not yet given.
     if (const engine::Template* consent = engine::Templates::Find("GDPRPanel")) engine::Instantiate(*consent);
-    if (RewardLayerEnabled()) BuildRewardRoot();
+    // The reward layer's view root; the game hands it its camera at its first frame. With the layer
+    // switched on, the root is its entry, which starts it.
+    CreateRewardRoot();
 }
 
 }  // namespace Ringfall

@@ -7,11 +7,14 @@
 #include "game/RewardHooks.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRoot.h"
+#include "reward/base/AppRootTemplate.h"
+#include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/HttpCmd.h"
 #include "reward/core/AppConfig.h"
 #include "reward/core/CmdNames.h"
+#include "reward/core/Entry.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/views/RewardViews.h"
 
@@ -46,7 +49,12 @@ void ConnectRewardLayer() {
         if (WalletRunning()) Reward::PlayerWallet::SetLevel(level);
     });
     RewardHooks::SetCameraHandler([](engine::GameObject& cameraObject) {
-        if (auto* root = Reward::AppFacade::Root()) root->SetCamera(cameraObject.GetComponent<engine::Camera>());
+        Reward::AppRoot* root = Reward::AppFacade::Root();
+        if (!root) return;
+        root->SetCamera(cameraObject.GetComponent<engine::Camera>());
+        // The web pages' touch regions map their corners through the camera the root now renders with.
+        if (Reward::CanvasWebViewTouchCtrl* touch = Reward::CanvasWebViewTouchCtrl::Instance())
+            touch->uiCamera = root->Camera();
     });
     Reward::HttpCmd::Register();
 }
@@ -73,6 +81,14 @@ void ConnectOperator(const std::string& url) {
     Reward::HttpCmd::BaseUrl = base;
     Reward::HttpCmd::SetCipherKey(HostOf(base));
     Reward::CommUtil::Log("Operator service: " + base);
+}
+
+void CreateRewardRoot() {
+    if (Reward::AppFacade::Root()) return;
+    if (g_rewardLayer)
+        Reward::AppRootTemplate::Create<Reward::Entry>();
+    else
+        Reward::AppRootTemplate::Create();
 }
 
 }  // namespace Ringfall

@@ -5,9 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "game/RewardHooks.h"
 #include "game/TapTrigger.h"
 #include "reward/base/AppFacade.h"
-#include "reward/base/DeviceProfile.h"
 #include "tween/TweenExtensions.h"
 
 namespace Kestrune {
@@ -126,7 +126,7 @@ void UIController::ShowWinPanel() {
     SetActive(winPanel, true);
     SetText(levelText, kLevelTextPrefix + std::to_string(Read(gameFlow.currentLevelIndex) + 1));
     TapTrigger* trigger = WinTrigger();
-    if (Reward::DeviceProfile::IsEarnMode()) {
+    if (RewardHooks::IsEarnMode()) {
         if (trigger) trigger->SetEnabled(false);
         SetActive(clickToNext, false);
         Reward::AppFacade::EmitDelayed(kLevelWinEvent, nullptr, kLevelWinEventDelay);

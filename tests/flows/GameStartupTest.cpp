@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "app/GameScene.h"
 #include "app/ProjectAssets.h"
+#include "app/RewardWiring.h"
 #include "core/Initialiser.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/DefaultSounds.h"
@@ -26,6 +27,10 @@
 #include "engine/ui/PointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "game/RewardHooks.h"
+#include "reward/base/AppFacade.h"
+#include "reward/base/AppRoot.h"
+#include "reward/base/AppRootTemplate.h"
+#include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "tween/Tween.h"
 #include "ui/AudioController.h"
 #include "ui/FloatingMessage.h"
@@ -72,6 +77,7 @@ protected:
         Kestrune::SettingsPanel::ResetStatics();
         Kestrune::FloatingMessage::ResetStatics();
         engine::AudioMixer::Reset();
+        Reward::AppFacade::Reset();
     }
     static void Frames(int n) { engine::Engine::StepFrames(n, kFrame); }
 
@@ -133,6 +139,25 @@ TEST_F(GameStartupTest, TheStartUpSceneHandsOverToTheGameInTheMenu) {
     EXPECT_NE(Kestrune::AudioController::Instance(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("AudioService"), nullptr) << "the game plays through the start-up's service";
     EXPECT_NE(engine::GameObject::Find("SettingsCanvas"), nullptr) << "the gear shows with the menu";
+}
+
+TEST_F(GameStartupTest, TheGameHandsItsCameraToTheRewardRootAndTheRootsCameraToTheTouchController) {
+    engine::Debug::Capture capture;
+    Ringfall::ConnectRewardLayer();
+    StartUp();
+    Reward::AppRoot* root = Reward::AppFacade::Root();
+    ASSERT_NE(root, nullptr) << "the start-up scene makes the reward layer's root";
+    EXPECT_EQ(root->Camera(), scene.camera.get()) << "the root renders through the game's camera";
+    engine::Transform* uiCamera = root->transform().Find(Reward::AppRootTemplate::kCameraName);
+    ASSERT_NE(uiCamera, nullptr);
+    EXPECT_FALSE(uiCamera->gameObject().activeSelf()) << "the root's own camera is switched off at the hand-over";
+    Reward::CanvasWebViewTouchCtrl* touch = Reward::CanvasWebViewTouchCtrl::Existing();
+    ASSERT_NE(touch, nullptr) << "the hand-over fetches the touch controller";
+    EXPECT_EQ(touch->uiCamera.get(), root->Camera());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+
+    // The game plays on with the root above it.
+    EXPECT_TRUE(HoldUntilTheLevelEnds());
 }
 
 TEST_F(GameStartupTest, HeldPointerWinsTheFirstLevelThenPlaysOnToAGameOverAndAReplay) {

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerSource.h"
 #include "reward/base/AppFacade.h"
+#include "game/RewardHooks.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/PrefsStore.h"
 #include "tween/Tween.h"
@@ -42,6 +43,7 @@ protected:
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         Reward::PrefsStore::UnloadSalt();
         Reward::DeviceProfile::ResetMemory();
+        Kestrune::RewardHooks::ResetHandlers();
         engine::PointerSource::Install(nullptr);
         engine::PointerSource::manual().Reset();
         engine::Screen::Reset();

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Canvas.h"
 #include "game/HudCanvas.h"
+#include "game/RewardHooks.h"
 #include "reward/base/ModuleBase.h"
 #include "tests/game_hud/HudFixture.h"
 
@@ -265,8 +266,8 @@ TEST_F(UIControllerTest, WinPanelNamesTheLevelAndItsTapContinues) {
 }
 
 TEST_F(UIControllerTest, EarnModeWinHidesThePromptIgnoresTapsAndRaisesTheWinEventASecondLater) {
-    Reward::DeviceProfile::SetWhiteListed(true);
-    ASSERT_TRUE(Reward::DeviceProfile::IsEarnMode());
+    bool earnMode = true;
+    Kestrune::RewardHooks::SetEarnModeGate([&earnMode] { return earnMode; });
     WinListener& listener = Reward::AppFacade::RegisterModule<WinListener>();
     listener.Subscribe(UIController::kLevelWinEvent, [&listener](Reward::ArgsPtr) {
         ++listener.heard;
@@ -287,11 +288,29 @@ TEST_F(UIControllerTest, EarnModeWinHidesThePromptIgnoresTapsAndRaisesTheWinEven
     EXPECT_EQ(listener.heard, 1);
     EXPECT_NEAR(listener.heardAt - shownAt, 1.0, hud_test::kStep + 1e-9);
 
-    Reward::DeviceProfile::SetWhiteListed(false);
+    earnMode = false;
     ui().ShowWinPanel();
     EXPECT_TRUE(Shown(ui().clickToNext)) << "outside earn mode the prompt is back";
     Tap(540, 960);
     EXPECT_EQ(calls, std::vector<std::string>{"next"});
+}
+
+TEST_F(UIControllerTest, TheWinPanelAsksTheSameEarnGateAsTheGameFlow) {
+    struct Case {
+        bool gate;
+        bool profileEarns;
+    };
+    // The profile alone decides nothing: the game's one door into the reward layer does.
+    const Case cases[] = {{false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        Kestrune::RewardHooks::SetEarnModeGate([gate = c.gate] { return gate; });
+        Reward::DeviceProfile::SetWhiteListed(c.profileEarns);
+        ui().ShowWinPanel();
+        EXPECT_EQ(Shown(ui().clickToNext), !c.gate)
+            << "gate " << c.gate << ", profile " << c.profileEarns << ": the prompt follows the gate";
+        EXPECT_EQ(Shown(ui().clickToNext), !Kestrune::RewardHooks::IsEarnMode());
+        ui().HideWinPanel();
+    }
 }
 
 TEST_F(UIControllerTest, GameOverButtonsReachTheGameFlow) {
