@@ -6,6 +6,7 @@
 #include "reward/base/AppFacade.h"
 #include "reward/base/ClockUtil.h"
 #include "reward/base/DeviceProfile.h"
+#include "reward/base/FullscreenAdManager.h"
 #include "reward/base/PrefsStore.h"
 
 namespace Reward {
@@ -89,6 +90,11 @@ void FbAdCtrl::DumpInfo() const {
             std::to_string(limits_.hourLimit) + "\n";
     text += "day " + hhmmss(now - state.dailyTimestamp) + " " + std::to_string(state.dailyCount) + "/" +
             std::to_string(limits_.dailyLimit);
+    const bool inter = key_ == kInterCapName;
+    FullscreenAdManager* manager = FullscreenAdManager::Instance();
+    for (const std::string* unit : {inter ? &AdPlacements::InterstitialUnit1 : &AdPlacements::RewardedUnit1,
+                                    inter ? &AdPlacements::InterstitialUnit2 : &AdPlacements::RewardedUnit2})
+        text += "\n" + *unit + " " + (manager ? manager->DescribeAd(*unit) : std::string("-"));
     ArgsPtr args = Args::New();
     args->Set(kStatusNameKey, key_);
     args->Set(kStatusTextKey, text);

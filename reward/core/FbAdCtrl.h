@@ -18,6 +18,10 @@ public:
     inline static const std::string kStatusNameKey = "name";
     inline static const std::string kStatusTextKey = "text";
     inline static const std::string kStatusView = "FbAdStatus";
+    // The names of the configuration's two caps; the status text of the interstitial cap lists the
+    // interstitial units.
+    inline static const std::string kInterCapName = "inter";
+    inline static const std::string kRewardCapName = "reward";
 
     explicit FbAdCtrl(std::string key);
 

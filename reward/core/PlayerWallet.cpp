@@ -7,6 +7,7 @@
 #include "reward/base/AppFacade.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ClockUtil.h"
+#include "reward/base/EventRecorder.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/RemoteConfigModule.h"
@@ -120,7 +121,9 @@ void PlayerWallet::OnResumed(ArgsPtr /*args*/) {
     CheckAway();
 }
 
-void PlayerWallet::FlushRecord() {}
+void PlayerWallet::FlushRecord() {
+    EventRecorder::FlushRecord();
+}
 
 void PlayerWallet::OnInit() {
     CheckAway();

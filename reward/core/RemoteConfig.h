@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
+#include "reward/base/OperatorApi.h"
 
 namespace Reward {
 
@@ -74,9 +75,9 @@ struct RemoteConfig {
 
 // JSON member names, agreed with the operator's service.
 struct RemoteConfigKeys {
-    inline static const std::string Code = "code";
-    inline static const std::string Data = "data";
-    inline static const std::string Message = "msg";
+    inline static const std::string& Code = OperatorApi::kCodeKey;
+    inline static const std::string& Data = OperatorApi::kDataKey;
+    inline static const std::string& Message = OperatorApi::kMessageKey;
     inline static const std::string WhiteList = "whiteList";
     inline static const std::string InviteFlag = "inviteFlag";
     inline static const std::string OfferWallCountries = "offerWallCountries";

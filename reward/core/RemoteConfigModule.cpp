@@ -3,11 +3,15 @@
 #include <climits>
 
 #include "engine/core/Random.h"
+#include "engine/platform/DeviceServices.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ChanceDraw.h"
+#include "reward/base/ClockUtil.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
+#include "reward/base/FullscreenAdManager.h"
+#include "reward/base/HttpCmd.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/PlayerWallet.h"
@@ -20,6 +24,66 @@ const std::string kCashOutPrefix = "setCashOuts(";
 const std::string kCashOutSuffix = ")";
 const std::string kInitialCashOutJs = kCashOutPrefix + "[]" + kCashOutSuffix;
 
+// The page scripts' formats: every outside text goes in as a JSON string literal, never pasted.
+std::string PageCall(const std::string& function, const std::string& body, const engine::Json& tag) {
+    return function + "(" + engine::Json(body).dump() + "," + tag.dump() + ")";
+}
+
+bool Succeeded(const ArgsPtr& reply) {
+    try {
+        return reply && reply->Get<RequestResult>(HttpCmd::kResultKey) == RequestResult::Success;
+    } catch (const InvalidCastError&) {
+        return false;
+    }
+}
+
+std::string ReplyBody(const ArgsPtr& reply) {
+    try {
+        return reply->Get<std::string>(HttpCmd::kDataKey);
+    } catch (const InvalidCastError&) {
+        return {};
+    }
+}
+
+engine::Json ReplyTag(const ArgsPtr& reply) {
+    try {
+        return engine::Json(reply->Get<std::string>(HttpCmd::kTagKey));
+    } catch (const InvalidCastError&) {
+        return nullptr;
+    }
+}
+
+// The common members of a page request: request tag, device, SIM operator, reward id.
+std::vector<std::pair<std::string, std::string>> PageMembers(const std::string& rewardId) {
+    return {{OperatorApi::kPackageKey, DeviceProfile::RequestTag()},
+            {OperatorApi::kDeviceIdKey, DeviceProfile::DeviceId()},
+            {OperatorApi::kSimOperatorKey, DeviceProfile::SimOperator()},
+            {OperatorApi::kRewardIdKey, rewardId}};
+}
+
+void PostPageRequest(const std::string& path, const std::string& rewardId, const ArgsPtr& body,
+                     void (*onReply)(const ArgsPtr&)) {
+    ArgsPtr request = Args::New();
+    request->Set(HttpCmd::kPathKey, path);
+    request->Set(HttpCmd::kTagKey, rewardId);
+    request->Set(HttpCmd::kFlagKey, true);
+    request->Set(HttpCmd::kBodyKey, body->ToJson());
+    request->Callback = [onReply](ArgsPtr reply) { onReply(reply); };
+    AppFacade::Emit(BaseEventNames::HttpPost, request);
+}
+
+// A non-200 answer's message, shown to the player.
+void ToastUnlessOk(const std::string& body) {
+    const auto answer = engine::ParseJson(body, "page request answer");
+    if (!answer || !answer->is_object()) return;
+    const auto code = answer->find(OperatorApi::kCodeKey);
+    if (code != answer->end() && code->is_number_integer() && code->get<std::int64_t>() == OperatorApi::kCodeOk)
+        return;
+    const auto message = answer->find(OperatorApi::kMessageKey);
+    if (message != answer->end() && message->is_string() && !message->get_ref<const std::string&>().empty())
+        engine::DeviceServices::Get().ShowToast(message->get<std::string>());
+}
+
 float Draw(const std::optional<RewardRange>& range) {
     return range ? engine::Random::Range(range->min, range->max) : 0.f;
 }
@@ -31,7 +95,7 @@ const std::string RemoteConfigModule::defaultConfig =
     R"({"bandId":1,"levels":[1,100],"levelReward":[0.5,1.5],"ringReward":[0.1,0.3]}]}})";
 
 RemoteConfigModule::RemoteConfigModule()
-    : cashOutJs(kInitialCashOutJs), interCap_(kInterCapName), rewardCap_(kRewardCapName) {
+    : cashOutJs(kInitialCashOutJs), interCap_(FbAdCtrl::kInterCapName), rewardCap_(FbAdCtrl::kRewardCapName) {
     DeclareMethod("CheckFbCtrl", [this] { CheckFbCtrl(); });
 }
 
@@ -210,6 +274,71 @@ std::string RemoteConfigModule::LoadPageValue() {
     return PrefsStore::GetString(pageValueKey, kDefaultPageValue);
 }
 
+std::string RemoteConfigModule::Sign(std::vector<std::pair<std::string, std::string>> members) {
+    return CommUtil::Md5Hex(CommUtil::JoinParams(std::move(members)) + OperatorApi::kSignSeparator + signKey);
+}
+
+void RemoteConfigModule::SignedRequest(const std::string& cashAccount, const std::string& rewardId,
+                                       const std::string& extraA, const std::string& extraB,
+                                       const std::string& extraC) {
+    const std::int64_t now = ClockUtil::Now();
+    std::vector<std::pair<std::string, std::string>> members = PageMembers(rewardId);
+    members.insert(members.end(), {{OperatorApi::kTimestampKey, std::to_string(now - timeOffset)},
+                                   {OperatorApi::kExtraAKey, extraA},
+                                   {OperatorApi::kExtraBKey, extraB},
+                                   {OperatorApi::kPlatformKey, OperatorApi::kPlatformValue},
+                                   {OperatorApi::kExtraCKey, extraC},
+                                   {OperatorApi::kCashAccountKey, cashAccount}});
+    const std::string signature = Sign(members);
+    CommUtil::Log("RemoteConfigModule: signed page request " + signature);
+    ArgsPtr body = Args::New();
+    for (const auto& [key, value] : members) {
+        if (key == OperatorApi::kTimestampKey)
+            body->Set(key, now);  // The request carries the real time; only the signature used the lowered one.
+        else
+            body->Set(key, value);
+    }
+    body->Set(OperatorApi::kSignatureKey, signature);
+    PostPageRequest(OperatorApi::kSignedPath, rewardId, body, &RemoteConfigModule::OnSignedResult);
+}
+
+void RemoteConfigModule::checkWithDrawStatus(const std::string& cashAccount, const std::string& rewardId) {
+    ArgsPtr body = Args::New();
+    body->Set(OperatorApi::kTypeKey, 2);
+    for (const auto& [key, value] : PageMembers(rewardId)) body->Set(key, value);
+    body->Set(OperatorApi::kPlatformKey, OperatorApi::kPlatformValue);
+    body->Set(OperatorApi::kCashAccountKey, cashAccount);
+    PostPageRequest(OperatorApi::kWithdrawStatusPath, rewardId, body, &RemoteConfigModule::OnWithdrawStatus);
+}
+
+void RemoteConfigModule::QueryReward(const std::string& rewardId) {
+    ArgsPtr body = Args::New();
+    for (const auto& [key, value] : PageMembers(rewardId)) body->Set(key, value);
+    body->Set(OperatorApi::kPlatformKey, OperatorApi::kPlatformValue);
+    PostPageRequest(OperatorApi::kRewardQueryPath, rewardId, body, &RemoteConfigModule::OnQueryReward);
+}
+
+void RemoteConfigModule::OnSignedResult(const ArgsPtr& reply) {
+    if (!Succeeded(reply)) return;
+    const std::string body = ReplyBody(reply);
+    CommUtil::Log("RemoteConfigModule: signed answer " + body);
+    RunScript(PageCall("onSignedResult", body, ReplyTag(reply)));
+    ToastUnlessOk(body);
+}
+
+void RemoteConfigModule::OnWithdrawStatus(const ArgsPtr& reply) {
+    if (!Succeeded(reply)) return;
+    const std::string body = ReplyBody(reply);
+    CommUtil::Log("RemoteConfigModule: withdrawal status " + body);
+    RunScript(PageCall("onWithdrawStatus", body, ReplyTag(reply)));
+    ToastUnlessOk(body);
+}
+
+void RemoteConfigModule::OnQueryReward(const ArgsPtr& reply) {
+    if (!Succeeded(reply)) return;
+    RunScript(PageCall("onQueryReward", ReplyBody(reply), ReplyTag(reply)));
+}
+
 void RemoteConfigModule::CheckFbCtrl() {
     interCap_.Update();
     rewardCap_.Update();
@@ -223,9 +352,14 @@ void RemoteConfigModule::RunScript(const std::string& script) {
     AppFacade::Emit(kPageScriptEvent, args);
 }
 
-void RemoteConfigModule::ApplyInterInterval(int /*seconds*/) {}
+void RemoteConfigModule::ApplyInterInterval(int seconds) {
+    FullscreenAdManager::SetInterInterval(seconds);
+}
 
-void RemoteConfigModule::PushAdCounts() {}
+void RemoteConfigModule::PushAdCounts() {
+    RunScript("setAdCounts(" + std::to_string(static_cast<double>(FullscreenAdManager::AdCount())) + "," +
+              std::to_string(FullscreenAdManager::AdCountLimit()) + ")");
+}
 
 void RemoteConfigModule::SendPageEvent(const std::string& name, const ArgsPtr& args) {
     const std::string payload = args ? args->ToJson() : "{}";

@@ -2,11 +2,13 @@
 // The operator's remote configuration: fetched with retries, cached, and applied whole (country
 // gates, rewards by level band, the popup rotation, floating-coin rows, ad caps). It also makes the
 // service calls that reward pages ask for and hands their answers back as page scripts.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "reward/base/ModuleBase.h"
+#include "reward/base/OperatorApi.h"
 #include "reward/core/FbAdCtrl.h"
 #include "reward/core/RemoteConfig.h"
 
@@ -18,11 +20,9 @@ public:
     inline static const std::string kRotationIndexKey = "config.popRotation";
     inline static const std::string pageValueKey = "config.pageValue";
     inline static const std::string kDefaultPageValue = "";
-    inline static const std::string kInterCapName = "inter";
-    inline static const std::string kRewardCapName = "reward";
     inline static const std::string kBubbleAdDrawKey = "bubbleAd";
     // Seconds taken off the time stamp before signing; the service expects the same.
-    static constexpr int timeOffset = 0;
+    static constexpr std::int64_t timeOffset = OperatorApi::kSignTimeOffset;
     // A page script for the open reward page, under kScriptKey; the web bridge runs it.
     inline static const std::string kPageScriptEvent = "config.pageScript";
     inline static const std::string kScriptKey = "script";
@@ -72,6 +72,17 @@ public:
 
     static void SavePageValue(const std::string& value);
     static std::string LoadPageValue();
+
+    // Service calls a reward page asks for; each answer goes back to the page as a script.
+    static void SignedRequest(const std::string& cashAccount, const std::string& rewardId, const std::string& extraA,
+                              const std::string& extraB, const std::string& extraC);
+    static void checkWithDrawStatus(const std::string& cashAccount, const std::string& rewardId);
+    static void QueryReward(const std::string& rewardId);
+    static void OnSignedResult(const ArgsPtr& reply);
+    static void OnWithdrawStatus(const ArgsPtr& reply);
+    static void OnQueryReward(const ArgsPtr& reply);
+    // The signature of a page request's members (the time stamp already lowered).
+    static std::string Sign(std::vector<std::pair<std::string, std::string>> members);
 
     void CheckFbCtrl();
     void UpdateLevel(ArgsPtr args);
