@@ -12,6 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DesktopFullscreenAdSdk.h"
+#include "engine/platform/FullscreenAdSdk.h"
 #include "game/Platform.h"
 #include "game/RewardHooks.h"
 #include "reward/base/AppFacade.h"
@@ -34,6 +36,15 @@ constexpr double kConfigWaitSeconds = 10.0;
 
 using LevelDone = void (*)(std::FILE* out);
 
+// An interstitial placeholder stays until closed: the bot closes it as a player would. A rewarded
+// one is left to count down, so its reward is earned.
+void CloseShownInterstitial() {
+    auto* sdk = dynamic_cast<engine::DesktopFullscreenAdSdk*>(engine::FullscreenAdSdk::Peek());
+    if (!sdk) return;
+    const std::optional<engine::DesktopFullscreenAdSdk::Showing> shown = sdk->showing();
+    if (shown && shown->kind == engine::FullscreenAdKind::Interstitial) sdk->Close();
+}
+
 // Plays `levels` levels of the loaded Game scene; `afterLevel` prints what follows each level line.
 int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
     const GameScene scene = FindGameScene();
@@ -47,6 +58,7 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
     while (played < levels) {
         engine::Engine::Step(kFrameTime);
         levelTime += kFrameTime;
+        CloseShownInterstitial();
         const GameBot::Outcome outcome = bot.Step();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {

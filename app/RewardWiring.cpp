@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/RewardHooks.h"
+#include "tween/Tween.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRoot.h"
 #include "reward/base/AppRootTemplate.h"
+#include "reward/base/BaseEventNames.h"
 #include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
@@ -16,6 +18,7 @@
 #include "reward/core/CmdNames.h"
 #include "reward/core/Entry.h"
 #include "reward/core/PlayerWallet.h"
+#include "reward/core/ShowAD.h"
 #include "reward/views/RewardViews.h"
 
 namespace Ringfall {
@@ -34,6 +37,25 @@ bool WalletRunning() {
     }
 }
 
+// The ad-show command answers once, with the failure key when nothing was shown or earned.
+void ShowAd(const std::string& command, const std::string& placement, Kestrune::RewardHooks::AdCallback callback) {
+    const bool layerRunning = Reward::ComponentSingleton<Reward::AppFacade>::Existing() && !Reward::AppFacade::IsQuitting;
+    if (!layerRunning || !Reward::AppFacade::HasCommand(command)) {
+        // No layer running: "no ad", a frame later as the game's own door would answer.
+        Kestrune::Tween::NextFrame([callback = std::move(callback)] {
+            if (callback) callback(true);
+        });
+        return;
+    }
+    auto answer = [callback = std::move(callback)](Reward::ArgsPtr result) {
+        if (callback) callback(Reward::ShowAD::Failed(result));
+    };
+    if (command == Reward::BaseEventNames::ShowRewarded)
+        Reward::CommUtil::ShowRewarded(placement, std::move(answer));
+    else
+        Reward::CommUtil::ShowInterstitial(placement, std::move(answer));
+}
+
 }  // namespace
 
 void SetRewardLayerEnabled(bool enabled) { g_rewardLayer = enabled; }
@@ -47,6 +69,12 @@ void ConnectRewardLayer() {
     RewardHooks::SetMoneyRingHandler([] { Reward::AppFacade::Emit(Reward::CmdNames::MoneyRing); });
     RewardHooks::SetWalletLevelHandler([](int level) {
         if (WalletRunning()) Reward::PlayerWallet::SetLevel(level);
+    });
+    RewardHooks::SetInterstitialHandler([](const std::string& placement, RewardHooks::AdCallback callback) {
+        ShowAd(Reward::BaseEventNames::ShowInterstitial, placement, std::move(callback));
+    });
+    RewardHooks::SetRewardedHandler([](const std::string& placement, RewardHooks::AdCallback callback) {
+        ShowAd(Reward::BaseEventNames::ShowRewarded, placement, std::move(callback));
     });
     RewardHooks::SetCameraHandler([](engine::GameObject& cameraObject) {
         Reward::AppRoot* root = Reward::AppFacade::Root();

@@ -13,6 +13,7 @@
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/EventRecorder.h"
+#include "reward/base/FullscreenAdManager.h"
 #include "reward/base/HttpCmd.h"
 #include "reward/base/LoadCmd.h"
 #include "reward/base/PrefsStore.h"
@@ -21,6 +22,7 @@
 #include "reward/core/LevelWinRelay.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
+#include "reward/core/ShowAD.h"
 #include "reward/views/LocalCurrency.h"
 #include "reward/views/ViewNames.h"
 
@@ -32,6 +34,7 @@ void StartupCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     engine::GameObject& bridge = engine::GameObject::Create(kBridgeObjectName);
     engine::Object::DontDestroyOnLoad(bridge);
     bridge.AddComponent<AndroidBridge>();
+    AppFacade::Instance()->AddComponent<FullscreenAdManager>();
     auto self = std::static_pointer_cast<StartupCmd>(shared_from_this());
     if (CommUtil::ByPassCA()) {
         // The debug board is not part of this build: its branch follows the normal start.
@@ -57,6 +60,7 @@ void StartupCmd::OnBoardClosed(ArgsPtr /*args*/) {
 
 engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
     const AppConfigValues& config = AppConfig::Get();
+    if (FullscreenAdManager* ads = FullscreenAdManager::Instance()) ads->Initialize(config.adSdkKey);
     BannerAdManager::Instance().Initialize(config.bannerAppId, config.bannerAppKey);
     AndroidBridge::Init();
     LocalCurrency::Instance().UpdateSimISO();
@@ -89,8 +93,12 @@ void StartupCmd::RegisterAll() {
     // Until the in-game reward panel answers the level-win event, this goes on to the next level.
     AppFacade::RegisterModule<LevelWinRelay>();
 
-    AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
-    AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
+    // The program may have registered the HTTP command before the layer started.
+    if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
+    if (!AppFacade::HasCommand(BaseEventNames::HttpRequest))
+        AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
+    AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowRewarded);
+    AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowInterstitial);
     AppFacade::RegisterCommand<LoadCmd>(LoadCmd::kCommandName);
     AppFacade::StartModules();
 

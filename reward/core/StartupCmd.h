@@ -13,7 +13,7 @@ namespace Reward {
 class StartupCmd : public CommandBase {
 public:
     inline static const std::string kBridgeObjectName = "AndroidBridge";
-    inline static const std::string kStartupEvent = "app_startup";
+    inline static const std::string kStartupEvent = "app,startup";
 
     void Exe(ArgsPtr args, std::string cmd) override;
     // The first seven entries of the ad placement table, from the configured ad ids.

@@ -17,7 +17,7 @@ public:
     static constexpr float kProgressSeconds = 0.1f;
     inline static const std::string kGameScene = "Game";
     inline static const std::string kPercentSuffix = "%";
-    inline static const std::string kLoadingDoneEvent = "loading_done";
+    inline static const std::string kLoadingDoneEvent = "app,loading_done";
 
     engine::Ref<engine::Image> progressBar;
     engine::Ref<engine::GameObject> loadingGroup;
