@@ -9,7 +9,8 @@ namespace Reward {
 class AesCodec {
 public:
     // Base64 of the ciphertext; nullopt when the key or IV is not 16 bytes long.
-    static std::optional<std::string> Encipher(const std::string& text, const std::string& key, const std::string& iv);
+    static std::optional<std::string> Encipher(const std::string& text, const std::string& key,
+                                               const std::string& iv);
     // Nullopt for text that is not Base64, or that does not decipher with the key.
     static std::optional<std::string> Decipher(const std::string& base64, const std::string& key,
                                                const std::string& iv);

@@ -26,7 +26,8 @@ void DropOldestBeyondLimit(std::deque<EventRecord>& records) {
     if (records.size() <= EventRecorder::kMaxPending) return;
     const std::size_t dropped = records.size() - EventRecorder::kMaxPending;
     records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(dropped));
-    CommUtil::Log(std::string(kLogPrefix) + "dropped the " + std::to_string(dropped) + " oldest pending records");
+    CommUtil::Log(std::string(kLogPrefix) + "dropped the " + std::to_string(dropped) +
+                  " oldest pending records");
 }
 
 int Increment(const std::string& key) {
@@ -58,9 +59,11 @@ void EventRecorder::Record(const std::string& text, bool flush) {
 void EventRecorder::FlushRecord() {
     auto& pending = Pending();
     if (!pending || pending->empty()) return;
-    // Until the command is registered (early in start-up) the batch waits for the next flush.
-    if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) return;
-    std::vector<EventRecord> sent(std::make_move_iterator(pending->begin()), std::make_move_iterator(pending->end()));
+    // Until the command is registered (early in start-up), or while no service is configured,
+    // the batch waits for the next flush.
+    if (HttpCmd::BaseUrl.empty() || !AppFacade::HasCommand(BaseEventNames::HttpPost)) return;
+    std::vector<EventRecord> sent(std::make_move_iterator(pending->begin()),
+                                  std::make_move_iterator(pending->end()));
     pending.reset();
 
     EventRecord batch = EventRecord::object();
@@ -69,23 +72,37 @@ void EventRecorder::FlushRecord() {
     args->Set(HttpCmd::kPathKey, OperatorApi::kEventsPath);
     args->Set(HttpCmd::kFlagKey, true);
     args->Set(HttpCmd::kBodyKey, batch.dump(-1, ' ', false, EventRecord::error_handler_t::replace));
-    args->Callback = [sent = std::move(sent)](ArgsPtr reply) mutable { OnFlushResult(reply, std::move(sent)); };
+    args->Callback = [sent = std::move(sent)](ArgsPtr reply) mutable {
+        OnFlushResult(reply, std::move(sent));
+    };
     AppFacade::Emit(BaseEventNames::HttpPost, args);
 }
 
 void EventRecorder::OnFlushResult(const ArgsPtr& reply, std::vector<EventRecord> sent) {
-    const RequestResult result = reply && reply->Has(HttpCmd::kResultKey) ? reply->Get<RequestResult>(HttpCmd::kResultKey)
-                                                                          : RequestResult::ConnectionError;
-    if (result == RequestResult::Success) return;
-    CommUtil::Log(std::string(kLogPrefix) + "batch of " + std::to_string(sent.size()) + " records not taken (" +
-                  std::string(RequestResultName(result)) + "), kept for the next flush");
+    const RequestResult result = reply && reply->Has(HttpCmd::kResultKey)
+                                     ? reply->Get<RequestResult>(HttpCmd::kResultKey)
+                                     : RequestResult::ConnectionError;
+    // Said when the service stops taking batches, not for every flush while it is away.
+    static bool failing = false;
+    if (result == RequestResult::Success) {
+        failing = false;
+        return;
+    }
+    if (!failing) {
+        CommUtil::Log(std::string(kLogPrefix) + "batch of " + std::to_string(sent.size()) +
+                      " records not taken (" + std::string(RequestResultName(result)) +
+                      "), kept for the next flush");
+    }
+    failing = true;
     auto& pending = Pending();
     if (!pending) pending.emplace();
-    pending->insert(pending->begin(), std::make_move_iterator(sent.begin()), std::make_move_iterator(sent.end()));
+    pending->insert(pending->begin(), std::make_move_iterator(sent.begin()),
+                    std::make_move_iterator(sent.end()));
     DropOldestBeyondLimit(*pending);
 }
 
-void EventRecorder::Track(const std::string& first, const std::string& second, const EventParams& parameters) {
+void EventRecorder::Track(const std::string& first, const std::string& second,
+                          const EventParams& parameters) {
     // Built from the map itself: a value holding the separator stays one value.
     std::string text = first + kSeparator + second;
     for (const auto& [key, value] : parameters) text += kSeparator + key + kSeparator + value;
@@ -98,8 +115,9 @@ void EventRecorder::RecordPair(const std::string& first, const std::string& seco
 }
 
 void EventRecorder::SetMode(int kind) {
-    Track(kLaunchFirst, kLaunchSecond,
-          {{kLaunchKindParam, std::to_string(kind)}, {kLaunchCountParam, std::to_string(LaunchCountToday())}});
+    Track(
+        kLaunchFirst, kLaunchSecond,
+        {{kLaunchKindParam, std::to_string(kind)}, {kLaunchCountParam, std::to_string(LaunchCountToday())}});
 }
 
 int EventRecorder::LaunchCountToday() {
@@ -174,14 +192,15 @@ void EventRecorder::TrackShow(const std::string& second, const std::string& unit
            {kNetworkParam, network}});
 }
 
-void EventRecorder::RecordImpression(const std::string& unit, const std::string& kind, const std::string& placement,
-                                     const std::string& network) {
+void EventRecorder::RecordImpression(const std::string& unit, const std::string& kind,
+                                     const std::string& placement, const std::string& network) {
     if (unit.empty() || lastImpressionId_ == currentShowId_) return;
     lastImpressionId_ = ShowIdOf(unit);
     TrackShow(kImpressionEvent, unit, kind, placement, lastImpressionId_, network);
 }
 
-void EventRecorder::RecordClick(const std::string& unit, const std::string& kind, const std::string& placement) {
+void EventRecorder::RecordClick(const std::string& unit, const std::string& kind,
+                                const std::string& placement) {
     if (unit.empty() || lastClickId_ == currentShowId_) return;
     lastClickId_ = ShowIdOf(unit);
     TrackShow(kClickEvent, unit, kind, placement, lastClickId_, NetworkOf(unit));

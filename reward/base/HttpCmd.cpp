@@ -106,7 +106,8 @@ std::optional<std::string> BodyText(const Args& args) {
     } catch (const InvalidCastError&) {
     }
     try {
-        return args.Get<engine::Json>(HttpCmd::kBodyKey).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+        return args.Get<engine::Json>(HttpCmd::kBodyKey)
+            .dump(-1, ' ', false, engine::Json::error_handler_t::replace);
     } catch (const InvalidCastError&) {
     }
     try {
@@ -139,7 +140,8 @@ std::optional<double> TimeoutOf(const Args& args) {
 RequestResult ResultOf(const engine::HttpResponse& response) {
     if (response.ok) return RequestResult::Success;
     // A status outside 2xx is the server's answer; no status, or a 2xx cut short, is the transport's.
-    if (response.status >= 100 && (response.status < 200 || response.status >= 300)) return RequestResult::ProtocolError;
+    if (response.status >= 100 && (response.status < 200 || response.status >= 300))
+        return RequestResult::ProtocolError;
     return RequestResult::ConnectionError;
 }
 
@@ -188,6 +190,14 @@ void HttpCmd::Exe(ArgsPtr args, std::string cmd) {
         return AnswerUnsent(callback, RequestResult::ConnectionError, tag, "ad-free state");
     }
 
+    if (BaseUrl.empty()) {
+        // No service configured: the layer runs on its defaults; said once, not per request.
+        static bool told = false;
+        if (!told) CommUtil::Log("HttpCmd: no service address; requests are answered ConnectionError");
+        told = true;
+        return AnswerUnsent(callback, RequestResult::ConnectionError, tag, "no service address");
+    }
+
     const std::optional<std::string> pathText = TextAt(request, kPathKey);
     if (!pathText) {
         CommUtil::Log("HttpCmd: a request without a path is not sent");
@@ -219,13 +229,17 @@ void HttpCmd::Exe(ArgsPtr args, std::string cmd) {
     http.timeoutSeconds = TimeoutOf(request).value_or(kDefaultTimeoutSeconds);
     // CommUtil::ByPassCA is a debug flag only: certificate checks stay on.
 
+    // The answer belongs to the hub it was asked on: when that hub is gone, so is whoever waits.
+    const engine::Ref<AppFacade> hub(AppFacade::Instance());
     engine::HttpClient& client = Client() ? *Client() : engine::HttpClient::Main();
-    client.Send(std::move(http), [path, tag, sealed, callback](const engine::HttpResponse& response) {
+    client.Send(std::move(http), [path, tag, sealed, callback, hub](const engine::HttpResponse& response) {
+        if (!hub || hub->IsDestroyRequested()) return;
         RequestResult result = ResultOf(response);
         std::string text = kInitialText;
         std::string message = response.error;
         if (result == RequestResult::Success) {
-            const bool markedSealed = HeaderOf(response.headers, kContentHeader).find(kSealedMarker) != std::string::npos;
+            const bool markedSealed =
+                HeaderOf(response.headers, kContentHeader).find(kSealedMarker) != std::string::npos;
             if (markedSealed || sealed) {
                 if (std::optional<std::string> plain = AesCodec::Decipher(response.body, Key(), Key())) {
                     text = std::move(*plain);
@@ -238,8 +252,8 @@ void HttpCmd::Exe(ArgsPtr args, std::string cmd) {
             }
         }
         if (result != RequestResult::Success) {
-            CommUtil::Log("HttpCmd: " + path + " failed: " + std::string(RequestResultName(result)) + ", status " +
-                          std::to_string(response.status) + ", " + message);
+            CommUtil::Log("HttpCmd: " + path + " failed: " + std::string(RequestResultName(result)) +
+                          ", status " + std::to_string(response.status) + ", " + message);
         }
         if (callback) callback(MakeReply(result, std::move(text), tag, response.status, std::move(message)));
     });
@@ -247,11 +261,16 @@ void HttpCmd::Exe(ArgsPtr args, std::string cmd) {
 
 std::string_view RequestResultName(RequestResult result) {
     switch (result) {
-        case RequestResult::InProgress: return "InProgress";
-        case RequestResult::Success: return "Success";
-        case RequestResult::ConnectionError: return "ConnectionError";
-        case RequestResult::ProtocolError: return "ProtocolError";
-        case RequestResult::DataProcessingError: return "DataProcessingError";
+        case RequestResult::InProgress:
+            return "InProgress";
+        case RequestResult::Success:
+            return "Success";
+        case RequestResult::ConnectionError:
+            return "ConnectionError";
+        case RequestResult::ProtocolError:
+            return "ProtocolError";
+        case RequestResult::DataProcessingError:
+            return "DataProcessingError";
     }
     return "Unknown";
 }

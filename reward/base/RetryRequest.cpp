@@ -70,9 +70,12 @@ engine::Routine WaitThenSendCommand(std::shared_ptr<CommandAttempt> attempt, flo
 bool RetryableReply(const ArgsPtr& reply) {
     if (!reply || !reply->Has(HttpCmd::kResultKey)) return false;
     switch (reply->Get<RequestResult>(HttpCmd::kResultKey)) {
-        case RequestResult::ConnectionError: return true;
-        case RequestResult::ProtocolError: return RetryRequest::IsRetryable(reply->Get<int>(HttpCmd::kStatusKey));
-        default: return false;
+        case RequestResult::ConnectionError:
+            return true;
+        case RequestResult::ProtocolError:
+            return RetryRequest::IsRetryable(reply->Get<int>(HttpCmd::kStatusKey));
+        default:
+            return false;
     }
 }
 

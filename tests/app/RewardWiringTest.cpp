@@ -11,9 +11,10 @@ TEST(RewardWiring, HostOfAnAddress) {
         const char* url;
         const char* host;
     };
-    for (const Case& c : {Case{"http://127.0.0.1:8080", "127.0.0.1"}, Case{"https://api.example.com/v1?x=1", "api.example.com"},
-                          Case{"https://user@host.example:443/", "host.example"}, Case{"http://[::1]:9000/", "::1"},
-                          Case{"no scheme", ""}}) {
+    for (const Case& c : {Case{"http://127.0.0.1:8080", "127.0.0.1"},
+                          Case{"https://api.example.com/v1?x=1", "api.example.com"},
+                          Case{"https://user@host.example:443/", "host.example"},
+                          Case{"http://[::1]:9000/", "::1"}, Case{"no scheme", ""}}) {
         EXPECT_EQ(Ringfall::HostOf(c.url), c.host) << c.url;
     }
 }

@@ -22,8 +22,8 @@ struct Seen {
 
 TEST(Debug, RaisesEveryLineWithItsLevelAndStack) {
     std::vector<Seen> seen;
-    const int token = Debug::AddMessageHandler(
-        [&](const std::string& message, const std::string& stack, LogLevel level) {
+    const int token =
+        Debug::AddMessageHandler([&](const std::string& message, const std::string& stack, LogLevel level) {
             seen.push_back({message, stack, level});
         });
     Debug::Log("info ", 1);

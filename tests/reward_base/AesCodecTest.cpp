@@ -29,12 +29,8 @@ TEST(AesCodec, RefusesWhatDoesNotDecipher) {
         std::string key;
     };
     const Case cases[] = {
-        {"not Base64", "%%%%", key},
-        {"plain JSON", "{\"a\":1}", key},
-        {"empty", "", key},
-        {"not whole blocks", "AAAA", key},
-        {"another key", sealed, other},
-        {"a short key", sealed, "short"},
+        {"not Base64", "%%%%", key},       {"plain JSON", "{\"a\":1}", key}, {"empty", "", key},
+        {"not whole blocks", "AAAA", key}, {"another key", sealed, other},   {"a short key", sealed, "short"},
     };
     for (const Case& c : cases) EXPECT_FALSE(AesCodec::Decipher(c.text, c.key, c.key).has_value()) << c.name;
     EXPECT_FALSE(AesCodec::Encipher("x", "short", "short").has_value());

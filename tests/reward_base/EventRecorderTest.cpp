@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <regex>
 #include <string>
@@ -21,6 +19,7 @@
 #include "reward/base/PrefsStore.h"
 #include "tests/support/FrameStepping.h"
 #include "tests/support/OperatorService.h"
+#include "tests/support/ScopedTimeZone.h"
 
 using Reward::ArgsPtr;
 using Reward::EventRecord;
@@ -63,11 +62,15 @@ protected:
     }
     void TearDown() override {
         CapturingHttp::posted.clear();
+        HttpCmd::Reset();
         engine::FullscreenAdSdk::Set(nullptr);
         RewardTest::TearDown();
     }
 
-    static void UseCapturingHttp() { Reward::AppFacade::RegisterCommand<CapturingHttp>(Reward::BaseEventNames::HttpPost); }
+    static void UseCapturingHttp() {
+        HttpCmd::BaseUrl = "http://127.0.0.1:9";
+        Reward::AppFacade::RegisterCommand<CapturingHttp>(Reward::BaseEventNames::HttpPost);
+    }
 
     // The records of one posted batch, from its JSON body.
     static std::vector<EventRecord> BatchOf(const ArgsPtr& posted) {
@@ -179,10 +182,14 @@ TEST_F(EventRecorderTest, FailedBatchGoesBackInFrontWithItsIds) {
     EXPECT_TRUE(EventRecorder::PendingRecords().empty());
 }
 
-TEST_F(EventRecorderTest, FlushWithoutAnHttpCommandKeepsTheBatch) {
+TEST_F(EventRecorderTest, FlushWithoutAnHttpCommandOrAddressKeepsTheBatch) {
     EventRecorder::Record("app,start", true);
-    EXPECT_EQ(EventRecorder::PendingRecords().size(), 1u);
+    EXPECT_EQ(EventRecorder::PendingRecords().size(), 1u) << "no command yet";
     UseCapturingHttp();
+    HttpCmd::BaseUrl.clear();
+    EventRecorder::FlushRecord();
+    EXPECT_TRUE(CapturingHttp::posted.empty()) << "no service address";
+    HttpCmd::BaseUrl = "http://127.0.0.1:9";
     EventRecorder::FlushRecord();
     ASSERT_EQ(CapturingHttp::posted.size(), 1u);
     EXPECT_EQ(BatchOf(CapturingHttp::posted[0]).size(), 1u);
@@ -236,8 +243,10 @@ TEST_F(EventRecorderTest, OneImpressionAndOneClickPerShow) {
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0][EventRecorder::kSecondKey], EventRecorder::kImpressionEvent);
     EXPECT_EQ(records[1][EventRecorder::kSecondKey], EventRecorder::kClickEvent);
-    EXPECT_EQ(params[0].dump(), R"({"unit":"unit-a","placement":"revive","kind":"rewarded","source":"mediation",)"
-                                R"("show_id":")" + firstShow + R"(","network":"NetworkA"})");
+    EXPECT_EQ(params[0].dump(),
+              R"({"unit":"unit-a","placement":"revive","kind":"rewarded","source":"mediation",)"
+              R"("show_id":")" +
+                  firstShow + R"(","network":"NetworkA"})");
     EXPECT_EQ(params[1]["network"], "NetworkA") << "a click takes the network from the SDK";
     EXPECT_EQ(params[3]["network"], EventRecorder::kUnknownNetwork) << "the SDK knows no network for unit-b";
     EXPECT_NE(params[2]["show_id"], firstShow);
@@ -261,31 +270,9 @@ TEST_F(EventRecorderTest, NetworkOfWithoutAnSdkIsTheDefault) {
     EXPECT_EQ(EventRecorder::Instance().NetworkOf("unit-a"), EventRecorder::kUnknownNetwork);
 }
 
-namespace {
-
-// Runs the body with TZ set, then puts the zone back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
-}  // namespace
-
 TEST_F(EventRecorderTest, LaunchCountIsPerLocalDay) {
     // Nine hours east of UTC: 20:00 UTC is already 05:00 of the next local day.
-    ScopedTimeZone zone("JST-9");
+    test::ScopedTimeZone zone("JST-9");
     struct Launch {
         std::int64_t utc;
         const char* count;
@@ -323,7 +310,8 @@ class EventRecorderServiceTest : public EventRecorderTest {
 protected:
     void SetUp() override {
         EventRecorderTest::SetUp();
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
         HttpCmd::SetClient(&client);
         service.Connect();
     }

@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         RewardTest::SetUp();
         Reward::PrefsStore::LoadOrCreateSalt();
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client->DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client->DispatchCompleted(); });
         HttpCmd::SetClient(client.get());
     }
     void TearDown() override {
@@ -71,7 +72,9 @@ protected:
         return replies.empty() ? Args::New() : replies.front();
     }
 
-    static RequestResult ResultOf(const ArgsPtr& reply) { return reply->Get<RequestResult>(HttpCmd::kResultKey); }
+    static RequestResult ResultOf(const ArgsPtr& reply) {
+        return reply->Get<RequestResult>(HttpCmd::kResultKey);
+    }
     static std::string BodyOf(const ArgsPtr& reply) { return reply->Get<std::string>(HttpCmd::kDataKey); }
 
     std::unique_ptr<engine::HttpClient> client = std::make_unique<engine::HttpClient>();
@@ -175,7 +178,8 @@ TEST_F(HttpCmdTest, FailuresAreAnsweredOnceWithTheirResult) {
         {"slower than the time-out", OperatorReply::Slow(std::chrono::milliseconds(3000)), true,
          RequestResult::ConnectionError, "", 0},
         {"not Base64", OperatorReply::NotBase64(), true, RequestResult::DataProcessingError, "", 200},
-        {"not Base64 to a plain request", OperatorReply::NotBase64(), false, RequestResult::DataProcessingError, "", 200},
+        {"not Base64 to a plain request", OperatorReply::NotBase64(), false,
+         RequestResult::DataProcessingError, "", 200},
         {"not JSON", OperatorReply::NotJson(), true, RequestResult::Success, "this is not JSON {", 200},
         {"no content header", OperatorReply::NoContentHeader(), false, RequestResult::Success, "", 200},
     };
@@ -200,7 +204,8 @@ TEST_F(HttpCmdTest, RefusedConnectionIsAConnectionError) {
     const ArgsPtr reply = Post(Request(OperatorApi::kConfigPath, "{}", true));
     EXPECT_EQ(ResultOf(reply), RequestResult::ConnectionError);
     EXPECT_EQ(reply->Get<int>(HttpCmd::kStatusKey), 0);
-    EXPECT_TRUE(log.Contains("HttpCmd: /v1/config failed: ConnectionError")) << "one line names path and result";
+    EXPECT_TRUE(log.Contains("HttpCmd: /v1/config failed: ConnectionError"))
+        << "one line names path and result";
 }
 
 TEST_F(HttpCmdTest, SealedMarkerDeciphersAnAnswerToAPlainRequest) {
@@ -218,6 +223,25 @@ TEST_F(HttpCmdTest, AdFreeStateSendsNothingAndAnswersOnce) {
     Reward::PrefsStore::SetInt(Reward::DeviceProfile::KEY_IS_VIP, 1);
     EXPECT_EQ(ResultOf(Post(Request(OperatorApi::kConfigPath, "{}", true))), RequestResult::ConnectionError);
     EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST_F(HttpCmdTest, WithoutAServiceAddressNothingIsSent) {
+    HttpCmd::Register();
+    EXPECT_EQ(ResultOf(Post(Request(OperatorApi::kConfigPath, "{}", true))), RequestResult::ConnectionError);
+}
+
+TEST_F(HttpCmdTest, AnAnswerForAHubThatIsGoneIsDropped) {
+    OperatorService service;
+    service.Connect();
+    service.Script(OperatorApi::kConfigPath, OperatorReply::Slow(std::chrono::milliseconds(200)));
+    int answers = 0;
+    ArgsPtr args = Request(OperatorApi::kConfigPath);
+    args->Callback = [&answers](ArgsPtr) { ++answers; };
+    Reward::AppFacade::Emit(Reward::BaseEventNames::HttpPost, args);
+    ASSERT_TRUE(test::StepUntil([&] { return service.Count(OperatorApi::kConfigPath) == 1; }));
+    engine::Engine::Reset();  // the hub and everything it held go
+    test::StepFor(0.5);
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(HttpCmdTest, RequestsThatCannotBeSentAnswerDataProcessingError) {
@@ -283,7 +307,8 @@ TEST_F(HttpCmdTest, HeadersCarryTheProfileWithoutLineBreaks) {
     EXPECT_EQ(common.Header(HttpCmd::kPackageHeader), "com.example.ringfall");
     EXPECT_EQ(common.Header(HttpCmd::kClientHeader), HttpCmd::kClientValue);
     EXPECT_FALSE(common.HasHeader("X-Evil")) << "a value cannot add a header";
-    EXPECT_FALSE(common.HasHeader(HttpCmd::kDeviceIdHeader)) << "the extended set is for the attribution poll";
+    EXPECT_FALSE(common.HasHeader(HttpCmd::kDeviceIdHeader))
+        << "the extended set is for the attribution poll";
     const test::OperatorRequest& extended = requests[1];
     EXPECT_EQ(extended.Header(HttpCmd::kDeviceIdHeader), Reward::DeviceProfile::DeviceId());
     EXPECT_EQ(extended.Header(HttpCmd::kSimCountryHeader), "GB");

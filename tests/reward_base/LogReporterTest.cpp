@@ -30,7 +30,8 @@ protected:
     static int RecordsOf(const std::string& second) {
         int count = 0;
         for (const auto& record : EventRecorder::PendingRecords())
-            if (record[EventRecorder::kFirstKey] == LogReporter::kEventFirst && record[EventRecorder::kSecondKey] == second)
+            if (record[EventRecorder::kFirstKey] == LogReporter::kEventFirst &&
+                record[EventRecorder::kSecondKey] == second)
                 ++count;
         return count;
     }

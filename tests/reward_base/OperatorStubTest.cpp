@@ -78,7 +78,8 @@ TEST_F(OperatorStubTest, PrintsItsAddressAndEachRequestAndStopsCleanly) {
         ResetAll();
         Reward::PrefsStore::LoadOrCreateSalt();
         engine::HttpClient client;
-        const auto hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [&] { client.DispatchCompleted(); });
+        const auto hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [&] { client.DispatchCompleted(); });
         HttpCmd::SetClient(&client);
         StubProcess stub(program);
         const std::string address = stub.ReadLine();
@@ -93,7 +94,8 @@ TEST_F(OperatorStubTest, PrintsItsAddressAndEachRequestAndStopsCleanly) {
         args->Set(HttpCmd::kBodyKey, std::string(R"({"reward_id":"r9"})"));
         args->Set(HttpCmd::kFlagKey, true);
         args->Callback = [&](Reward::ArgsPtr reply) {
-            answered = reply->Get<Reward::RequestResult>(HttpCmd::kResultKey) == Reward::RequestResult::Success;
+            answered =
+                reply->Get<Reward::RequestResult>(HttpCmd::kResultKey) == Reward::RequestResult::Success;
         };
         Reward::AppFacade::Emit(Reward::BaseEventNames::HttpPost, args);
         EXPECT_TRUE(test::StepUntil([&] { return answered; }));

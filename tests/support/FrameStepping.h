@@ -10,7 +10,8 @@
 namespace test {
 
 // True when `done` held within `wallSeconds` of real time; each frame advances `frameSeconds`.
-inline bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10, double frameSeconds = 1.0 / 30) {
+inline bool StepUntil(const std::function<bool()>& done, double wallSeconds = 10,
+                      double frameSeconds = 1.0 / 30) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;

@@ -21,9 +21,9 @@
 #include "reward/base/OperatorApi.h"
 #include "tests/support/TestCertificate.h"
 
+using nlohmann::json;
 using Reward::HttpCmd;
 using Reward::OperatorApi;
-using nlohmann::json;
 
 namespace test {
 
@@ -35,7 +35,8 @@ std::string OperatorRequest::Header(std::string_view name) const {
 
 bool OperatorRequest::HasHeader(std::string_view name) const {
     return std::any_of(headers.begin(), headers.end(), [name](const auto& header) {
-        return header.first.size() == name.size() && strncasecmp(header.first.data(), name.data(), name.size()) == 0;
+        return header.first.size() == name.size() &&
+               strncasecmp(header.first.data(), name.data(), name.size()) == 0;
     });
 }
 
@@ -112,14 +113,15 @@ struct ScriptEntry {
 };
 
 json Envelope(int code, const std::string& message, json data = json::object()) {
-    return json{{OperatorApi::kCodeKey, code}, {OperatorApi::kMessageKey, message}, {OperatorApi::kDataKey, std::move(data)}};
+    return json{{OperatorApi::kCodeKey, code},
+                {OperatorApi::kMessageKey, message},
+                {OperatorApi::kDataKey, std::move(data)}};
 }
 
 bool LooksLikeBase64(const std::string& text) {
     if (text.empty() || text.size() % 4 != 0) return false;
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '+' || c == '/' || c == '=';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '/' || c == '='; });
 }
 
 // A member as the signer writes it into the joined text.
@@ -158,7 +160,8 @@ std::string OperatorService::DefaultConfigFile() {
 
 OperatorService::OperatorService() : OperatorService(Options{}) {}
 
-OperatorService::OperatorService(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+OperatorService::OperatorService(Options options)
+    : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
     const std::string configFile = options_.configFile.empty() ? DefaultConfigFile() : options_.configFile;
     json config = json::parse(ReadFile(configFile), nullptr, false);
     if (config.is_discarded() || !config.is_object()) {
@@ -210,7 +213,8 @@ OperatorService::OperatorService(Options options) : options_(std::move(options))
         out.status = status;
         if (drop) {
             // Headers go out, then the provider gives up: the client sees a cut transfer.
-            out.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink&) { return false; });
+            out.set_chunked_content_provider("application/json",
+                                             [](std::size_t, httplib::DataSink&) { return false; });
             return;
         }
         if (!contentType.empty()) out.set_content(body, contentType);
@@ -231,7 +235,8 @@ OperatorService::OperatorService(Options options) : options_(std::move(options))
     }
     impl_->thread = std::thread([&server] { server.listen_after_bind(); });
     // A stop before the loop runs would be missed and the join would hang: wait for the loop.
-    for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 OperatorService::~OperatorService() {
@@ -295,8 +300,9 @@ std::vector<OperatorRequest> OperatorService::Requests(const std::string& path) 
 
 std::size_t OperatorService::Count(const std::string& path) const {
     std::lock_guard lock(impl_->mutex);
-    return static_cast<std::size_t>(std::count_if(impl_->requests.begin(), impl_->requests.end(),
-                                                  [&path](const OperatorRequest& request) { return request.path == path; }));
+    return static_cast<std::size_t>(
+        std::count_if(impl_->requests.begin(), impl_->requests.end(),
+                      [&path](const OperatorRequest& request) { return request.path == path; }));
 }
 
 std::vector<json> OperatorService::EventRecords() const {
@@ -342,33 +348,37 @@ json OperatorService::NormalAnswer(OperatorRequest& request) {
             for (const auto& [key, value] : body->items()) {
                 if (key == OperatorApi::kSignatureKey) continue;
                 if (key == OperatorApi::kTimestampKey) {
-                    params.emplace_back(key, std::to_string(value.get<std::int64_t>() - OperatorApi::kSignTimeOffset));
+                    params.emplace_back(
+                        key, std::to_string(value.get<std::int64_t>() - OperatorApi::kSignTimeOffset));
                 } else {
                     params.emplace_back(key, SignText(value));
                 }
             }
-            const std::string expected = Reward::CommUtil::Md5Hex(Reward::CommUtil::JoinParams(params) +
-                                                                  OperatorApi::kSignSeparator + options_.signKey);
+            const std::string expected = Reward::CommUtil::Md5Hex(
+                Reward::CommUtil::JoinParams(params) + OperatorApi::kSignSeparator + options_.signKey);
             valid = expected == member(OperatorApi::kSignatureKey).get<std::string>();
         }
         request.signatureValid = valid;
         if (!valid) return Envelope(403, "bad signature");
-        fallback = Envelope(OperatorApi::kCodeOk, "ok",
-                            json{{OperatorApi::kRewardIdKey, member(OperatorApi::kRewardIdKey)}, {"status", "accepted"}});
+        fallback = Envelope(
+            OperatorApi::kCodeOk, "ok",
+            json{{OperatorApi::kRewardIdKey, member(OperatorApi::kRewardIdKey)}, {"status", "accepted"}});
     } else if (request.path == OperatorApi::kWithdrawStatusPath) {
-        fallback = Envelope(OperatorApi::kCodeOk, "ok",
-                            json{{OperatorApi::kRewardIdKey, member(OperatorApi::kRewardIdKey)}, {"status", "pending"}});
+        fallback = Envelope(
+            OperatorApi::kCodeOk, "ok",
+            json{{OperatorApi::kRewardIdKey, member(OperatorApi::kRewardIdKey)}, {"status", "pending"}});
     } else if (request.path == OperatorApi::kRewardQueryPath) {
-        fallback = Envelope(OperatorApi::kCodeOk, "ok",
-                            json{{OperatorApi::kRewardIdKey, member(OperatorApi::kRewardIdKey)}, {"status", "paid"}});
+        fallback = Envelope(
+            OperatorApi::kCodeOk, "ok",
+            json{{OperatorApi::kRewardIdKey, member(OperatorApi::kRewardIdKey)}, {"status", "paid"}});
     }
     std::lock_guard lock(impl_->mutex);
     const auto given = impl_->answers.find(request.path);
     return given != impl_->answers.end() ? given->second : fallback;
 }
 
-void OperatorService::Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType,
-                             bool& drop, std::chrono::milliseconds& delay) {
+void OperatorService::Handle(OperatorRequest& request, int& status, std::string& body,
+                             std::string& contentType, bool& drop, std::chrono::milliseconds& delay) {
     const std::string key = HttpCmd::DeriveCipherKey(options_.cipherHost);
     if (LooksLikeBase64(request.rawBody)) {
         if (std::optional<std::string> plain = Reward::AesCodec::Decipher(request.rawBody, key, key)) {

@@ -8,6 +8,11 @@
 //   service.Requests(OperatorApi::kConfigPath)   // what arrived, bodies deciphered
 //   service.Script(OperatorApi::kConfigPath, test::OperatorReply::Status(503), 2);
 //
+// Answers reach the caller through an engine::HttpClient whose callbacks a frame dispatches: the
+// program's own (HttpClient::Main(), dispatched by Engine::Step) or one handed to
+// HttpCmd::SetClient. test::StepUntil (FrameStepping.h) steps frames until an answer came.
+// HTTPS: Options::https = true, then give CaFile() to that client's SetCaFile.
+//
 // Routes (all POST; any other path answers 404, every request is recorded either way):
 //   kEventsPath          event batches; records are kept once per id (EventRecords())
 //   kConfigPath          the remote-configuration answer (tests/support/operator-config.json,
@@ -146,8 +151,8 @@ public:
 
 private:
     struct Impl;
-    void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType, bool& drop,
-                std::chrono::milliseconds& delay);
+    void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType,
+                bool& drop, std::chrono::milliseconds& delay);
     nlohmann::json NormalAnswer(OperatorRequest& request);
 
     Options options_;

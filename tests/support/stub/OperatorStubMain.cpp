@@ -35,11 +35,14 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (i + 1 >= argc) return Fail(std::string(arg) + (arg.starts_with("--") ? " needs a value" : ": unknown"));
+        if (i + 1 >= argc)
+            return Fail(std::string(arg) + (arg.starts_with("--") ? " needs a value" : ": unknown"));
         const std::string_view value = argv[++i];
         if (arg == "--port") {
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.port);
-            if (error != std::errc() || end != value.data() + value.size() || options.port < 0 || options.port > 65535)
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), options.port);
+            if (error != std::errc() || end != value.data() + value.size() || options.port < 0 ||
+                options.port > 65535)
                 return Fail("--port needs a number from 0 to 65535");
         } else if (arg == "--config") {
             options.configFile = value;
