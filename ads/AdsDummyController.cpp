@@ -3,6 +3,7 @@
 #include "ads/AdsData.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsUiBuilder.h"
+#include "ads/PlaceholderAdLook.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -91,53 +92,23 @@ void AdsDummyController::CloseRewardedVideoButton() {
 
 void AdsDummyController::RegisterTemplate() {
     engine::Templates::Register(TEMPLATE_NAME, [](GameObject& root) {
-        using B = AdsUiBuilder;
-        const Color panelText(0.92f, 0.94f, 1.f, 1.f);
+        using Look = PlaceholderAdLook;
         auto& controller = root.AddComponent<AdsDummyController>();
         // Above the game and its HUD, below the consent question and the system canvas.
-        engine::Canvas& canvas = B::ScreenCanvas(root, "Canvas", 900);
+        engine::Canvas& canvas = AdsUiBuilder::ScreenCanvas(root, "Canvas", 900);
         engine::Transform& screen = canvas.transform();
 
         // The strip starts at the bottom edge, full width, so it sits well even before Init places it.
-        engine::Image& banner = B::Box("Banner", screen, Color(0.16f, 0.16f, 0.18f, 0.96f));
-        auto& strip = static_cast<RectTransform&>(banner.transform());
-        strip.SetPivot(Vector2(0.5f, 0.f));
-        B::Place(banner.gameObject(), Vector2(0.f, 0.f), Vector2(1.f, 0.f), Vector2(0.f, 0.f),
-                 Vector2(0.f, 150.f));
-        B::Label("Text", banner.transform(), "Test banner", 44, TextAnchor::MiddleCenter, panelText);
+        const Look::Panel banner = Look::BannerStrip(screen, "Test banner");
+        const Look::Panel interstitial =
+            Look::Interstitial(screen, "A placeholder for a full-screen ad. Close it to go on.",
+                               AdsUiBuilder::Call(controller, &AdsDummyController::CloseInterstitialButton));
+        const Look::Panel rewarded =
+            Look::RewardedVideo(screen, "Take the reward, or close the video without it.",
+                                AdsUiBuilder::Call(controller, &AdsDummyController::GetRewardButton),
+                                AdsUiBuilder::Call(controller, &AdsDummyController::CloseRewardedVideoButton));
 
-        // Full-screen and opaque: taps meant for the game behind it land on the ad, as with a real one.
-        engine::Image& interstitial = B::Box("Interstitial", screen, Color(0.09f, 0.11f, 0.2f, 1.f));
-        engine::Text& interstitialTitle = B::Label("Title", interstitial.transform(), "Test interstitial", 72,
-                                                   TextAnchor::MiddleCenter, panelText);
-        B::Place(interstitialTitle.gameObject(), Vector2(0.05f, 0.6f), Vector2(0.95f, 0.75f));
-        engine::Text& interstitialBody = B::Label("Body", interstitial.transform(),
-                                                  "A placeholder for a full-screen ad. Close it to go on.",
-                                                  40, TextAnchor::UpperCenter, panelText);
-        B::Place(interstitialBody.gameObject(), Vector2(0.1f, 0.42f), Vector2(0.9f, 0.58f));
-        engine::Button& close =
-            B::MakeButton("CloseButton", interstitial.transform(), "Close", Color(0.35f, 0.38f, 0.48f, 1.f),
-                          B::Call(controller, &AdsDummyController::CloseInterstitialButton));
-        B::Place(close.gameObject(), Vector2(0.3f, 0.2f), Vector2(0.7f, 0.28f));
-
-        engine::Image& rewarded = B::Box("RewardedVideo", screen, Color(0.13f, 0.09f, 0.2f, 1.f));
-        engine::Text& rewardedTitle = B::Label("Title", rewarded.transform(), "Test rewarded video", 72,
-                                               TextAnchor::MiddleCenter, panelText);
-        B::Place(rewardedTitle.gameObject(), Vector2(0.05f, 0.6f), Vector2(0.95f, 0.75f));
-        engine::Text& rewardedBody =
-            B::Label("Body", rewarded.transform(), "Take the reward, or close the video without it.", 40,
-                     TextAnchor::UpperCenter, panelText);
-        B::Place(rewardedBody.gameObject(), Vector2(0.1f, 0.42f), Vector2(0.9f, 0.58f));
-        engine::Button& reward =
-            B::MakeButton("RewardButton", rewarded.transform(), "Get reward", Color(0.2f, 0.58f, 0.3f, 1.f),
-                          B::Call(controller, &AdsDummyController::GetRewardButton));
-        B::Place(reward.gameObject(), Vector2(0.3f, 0.3f), Vector2(0.7f, 0.38f));
-        engine::Button& skip =
-            B::MakeButton("CloseButton", rewarded.transform(), "Close", Color(0.35f, 0.38f, 0.48f, 1.f),
-                          B::Call(controller, &AdsDummyController::CloseRewardedVideoButton));
-        B::Place(skip.gameObject(), Vector2(0.3f, 0.18f), Vector2(0.7f, 0.26f));
-
-        GameObject* panels[] = {&banner.gameObject(), &interstitial.gameObject(), &rewarded.gameObject()};
+        GameObject* panels[] = {banner.root, interstitial.root, rewarded.root};
         for (GameObject* panel : panels) panel->SetActive(false);
         controller.SetPanels(panels[0], panels[1], panels[2]);
     });

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ads/DesktopAdPanels.h"
 #include "app/AdsTestScene.h"
 #include "app/DemoScene.h"
 #include "app/GameAutoplay.h"
@@ -47,6 +48,8 @@ int Run(const Ringfall::Options& options) {
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
     if (!engine::SceneManager::LoadSceneNow(scene)) return 1;
+    // What the desktop ad SDKs show, in the window and headless alike.
+    Kestrune::DesktopAdPanels::Install();
     if (options.autoplay) Ringfall::InstallAutoplayBot();
     if (options.headless) return engine::RunHeadless(options.frames);
 

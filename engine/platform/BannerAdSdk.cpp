@@ -35,6 +35,8 @@ void BannerAdSdk::Set(std::unique_ptr<IBannerAdSdk> sdk) {
     Slot() = std::move(sdk);
 }
 
-IBannerAdSdk* BannerAdSdk::Peek() { return Slot().get(); }
+IBannerAdSdk* BannerAdSdk::Peek() {
+    return Slot().get();
+}
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void DesktopBannerAdSdk::Init(const std::string& appId, const std::string& appKey, BannerInitListener listener) {
+void DesktopBannerAdSdk::Init(const std::string& appId, const std::string& appKey,
+                              BannerInitListener listener) {
     const bool ok = !appId.empty() && !appKey.empty();
     {
         std::lock_guard lock(mutex_);
@@ -21,7 +22,9 @@ void DesktopBannerAdSdk::Init(const std::string& appId, const std::string& appKe
 void DesktopBannerAdSdk::LoadBanner(const std::string& placement, const BannerLoadOptions& options) {
     std::lock_guard lock(mutex_);
     if (!started_) {
-        thread_.Post([this, placement] { loadFailed(placement, BannerError{kErrorNotStarted, "not started"}); });
+        thread_.Post([this, placement] {
+            loadFailed(placement, BannerError{kErrorNotStarted, "not started"});
+        });
         return;
     }
     Banner& banner = banners_[placement];
@@ -32,6 +35,7 @@ void DesktopBannerAdSdk::LoadBanner(const std::string& placement, const BannerLo
 }
 
 void DesktopBannerAdSdk::ShowLocked(const std::string& placement, Banner& banner) {
+    ++changes_;
     const bool wasShown = banner.shown;
     banner.shown = true;
     if (!wasShown) banner.order = ++shownCount_;
@@ -61,11 +65,13 @@ void DesktopBannerAdSdk::ShowBannerAt(const std::string& placement, const Rect& 
 
 void DesktopBannerAdSdk::HideBanner(const std::string& placement) {
     std::lock_guard lock(mutex_);
+    ++changes_;
     if (auto found = banners_.find(placement); found != banners_.end()) found->second.shown = false;
 }
 
 void DesktopBannerAdSdk::DestroyBanner(const std::string& placement) {
     std::lock_guard lock(mutex_);
+    ++changes_;
     banners_.erase(placement);
 }
 
@@ -74,6 +80,8 @@ BannerOrientation DesktopBannerAdSdk::CurrentOrientation() const {
 }
 
 void DesktopBannerAdSdk::Tick(double unscaledSeconds) {
+    // Last frame's events have reached their listeners: a fast-stepped run sees them next frame.
+    thread_.Flush();
     std::lock_guard lock(mutex_);
     for (auto& [placement, banner] : banners_) {
         if (!banner.loading) continue;
@@ -81,6 +89,7 @@ void DesktopBannerAdSdk::Tick(double unscaledSeconds) {
         if (banner.loadLeft > 0) continue;
         banner.loading = false;
         banner.loaded = true;
+        ++changes_;
         const bool show = banner.shown;
         thread_.Post([this, id = placement, show] {
             loaded(id);
@@ -96,7 +105,8 @@ std::vector<DesktopBannerAdSdk::VisibleBanner> DesktopBannerAdSdk::visible() con
         if (!banner.shown || !banner.loaded) continue;
         Rect rect = banner.rect;
         if (banner.atBottom) {
-            rect = Rect(0.f, 0.f, static_cast<float>(banner.options.width), static_cast<float>(banner.options.height));
+            rect = Rect(0.f, 0.f, static_cast<float>(banner.options.width),
+                        static_cast<float>(banner.options.height));
         }
         shown.push_back({banner.order, VisibleBanner{placement, rect}});
     }
@@ -104,6 +114,11 @@ std::vector<DesktopBannerAdSdk::VisibleBanner> DesktopBannerAdSdk::visible() con
     std::vector<VisibleBanner> result;
     for (auto& entry : shown) result.push_back(std::move(entry.second));
     return result;
+}
+
+int DesktopBannerAdSdk::changes() const {
+    std::lock_guard lock(mutex_);
+    return changes_;
 }
 
 void DesktopBannerAdSdk::Click(const std::string& placement) {

@@ -37,6 +37,8 @@ public:
 
     // The banners on screen, in the order they were first shown.
     std::vector<VisibleBanner> visible() const;
+    // Grows whenever what `visible()` answers may have changed, so a drawer asks only then.
+    int changes() const;
     void Click(const std::string& placement);
     void Flush() { thread_.Flush(); }
 
@@ -59,6 +61,7 @@ private:
     bool started_ = false;
     std::map<std::string, Banner> banners_;
     int shownCount_ = 0;
+    int changes_ = 0;
     SdkCallbackThread thread_;
 };
 

@@ -4,7 +4,9 @@ namespace engine {
 
 DesktopFullscreenAdSdk::DesktopFullscreenAdSdk(DesktopAdTiming timing) : timing_(timing) {}
 
-DesktopFullscreenAdSdk::~DesktopFullscreenAdSdk() { thread_.Flush(); }
+DesktopFullscreenAdSdk::~DesktopFullscreenAdSdk() {
+    thread_.Flush();
+}
 
 void DesktopFullscreenAdSdk::SetSdkKey(const std::string& key) {
     std::lock_guard lock(mutex_);
@@ -23,7 +25,9 @@ void DesktopFullscreenAdSdk::Load(FullscreenAdKind kind, const std::string& adUn
     unit.loadLeft = timing_.loadSeconds;
 }
 
-void DesktopFullscreenAdSdk::LoadRewardedAd(const std::string& adUnitId) { Load(FullscreenAdKind::Rewarded, adUnitId); }
+void DesktopFullscreenAdSdk::LoadRewardedAd(const std::string& adUnitId) {
+    Load(FullscreenAdKind::Rewarded, adUnitId);
+}
 
 void DesktopFullscreenAdSdk::LoadInterstitial(const std::string& adUnitId) {
     Load(FullscreenAdKind::Interstitial, adUnitId);
@@ -62,8 +66,9 @@ void DesktopFullscreenAdSdk::Show(FullscreenAdKind kind, const std::string& adUn
         return;
     }
     unit.ready.reset();
-    showing_ = Showing{kind, adUnitId, kind == FullscreenAdKind::Rewarded ? timing_.rewardedSeconds
-                                                                          : timing_.interstitialSeconds};
+    showing_ =
+        Showing{kind, adUnitId,
+                kind == FullscreenAdKind::Rewarded ? timing_.rewardedSeconds : timing_.interstitialSeconds};
     showingInfo_ = info;
     thread_.Post([&events, adUnitId, info] {
         events.displayed(adUnitId, info);
@@ -71,7 +76,9 @@ void DesktopFullscreenAdSdk::Show(FullscreenAdKind kind, const std::string& adUn
     });
 }
 
-void DesktopFullscreenAdSdk::ShowRewardedAd(const std::string& adUnitId) { Show(FullscreenAdKind::Rewarded, adUnitId); }
+void DesktopFullscreenAdSdk::ShowRewardedAd(const std::string& adUnitId) {
+    Show(FullscreenAdKind::Rewarded, adUnitId);
+}
 
 void DesktopFullscreenAdSdk::ShowInterstitial(const std::string& adUnitId) {
     Show(FullscreenAdKind::Interstitial, adUnitId);
@@ -90,6 +97,9 @@ void DesktopFullscreenAdSdk::EndShowLocked(bool granted) {
 }
 
 void DesktopFullscreenAdSdk::Tick(double unscaledSeconds) {
+    // What was raised last frame has reached its listeners before this frame goes on, so a run
+    // stepped faster than real time (headless, tests) still sees every event on the next frame.
+    thread_.Flush();
     std::lock_guard lock(mutex_);
     for (FullscreenAdKind kind : {FullscreenAdKind::Rewarded, FullscreenAdKind::Interstitial}) {
         for (auto& [adUnitId, unit] : UnitsOf(kind)) {
@@ -126,7 +136,8 @@ void DesktopFullscreenAdSdk::Click() {
     std::lock_guard lock(mutex_);
     if (!showing_) return;
     FullscreenAdEvents& events = EventsOf(showing_->kind);
-    thread_.Post([&events, adUnitId = showing_->adUnitId, info = showingInfo_] { events.clicked(adUnitId, info); });
+    thread_.Post(
+        [&events, adUnitId = showing_->adUnitId, info = showingInfo_] { events.clicked(adUnitId, info); });
 }
 
 }  // namespace engine

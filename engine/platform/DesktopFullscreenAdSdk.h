@@ -74,7 +74,9 @@ private:
 
     void Load(FullscreenAdKind kind, const std::string& adUnitId);
     void Show(FullscreenAdKind kind, const std::string& adUnitId);
-    Units& UnitsOf(FullscreenAdKind kind) { return kind == FullscreenAdKind::Rewarded ? rewardedUnits_ : interstitialUnits_; }
+    Units& UnitsOf(FullscreenAdKind kind) {
+        return kind == FullscreenAdKind::Rewarded ? rewardedUnits_ : interstitialUnits_;
+    }
     const Units& UnitsOf(FullscreenAdKind kind) const {
         return kind == FullscreenAdKind::Rewarded ? rewardedUnits_ : interstitialUnits_;
     }

@@ -25,7 +25,8 @@ void IDeviceBridge::RegisterLifecycleCallbacks(std::shared_ptr<IActivityLifecycl
     callbacks_.push_back(std::move(callbacks));
 }
 
-void IDeviceBridge::UnregisterLifecycleCallbacks(const std::shared_ptr<IActivityLifecycleCallbacks>& callbacks) {
+void IDeviceBridge::UnregisterLifecycleCallbacks(
+    const std::shared_ptr<IActivityLifecycleCallbacks>& callbacks) {
     std::lock_guard lock(mutex_);
     std::erase(callbacks_, callbacks);
 }
@@ -50,27 +51,38 @@ IDeviceBridge& DeviceBridge::Get() {
     return *bridge;
 }
 
-void DeviceBridge::Set(std::unique_ptr<IDeviceBridge> bridge) { Slot() = std::move(bridge); }
+void DeviceBridge::Set(std::unique_ptr<IDeviceBridge> bridge) {
+    Slot() = std::move(bridge);
+}
 
-IDeviceBridge* DeviceBridge::Peek() { return Slot().get(); }
+IDeviceBridge* DeviceBridge::Peek() {
+    return Slot().get();
+}
 
 std::string DesktopDeviceBridge::ReadText(DeviceText which) {
     IDeviceServices& device = DeviceServices::Get();
     switch (which) {
-        case DeviceText::AdvertisingId: return device.AdvertisingId();
-        case DeviceText::DeviceId: return device.DeviceId();
-        case DeviceText::SimCountry: return device.SimCountry();
-        case DeviceText::SimOperator: return device.SimOperator();
+        case DeviceText::AdvertisingId:
+            return device.AdvertisingId();
+        case DeviceText::DeviceId:
+            return device.DeviceId();
+        case DeviceText::SimCountry:
+            return device.SimCountry();
+        case DeviceText::SimOperator:
+            return device.SimOperator();
         case DeviceText::DeviceModel: {
             utsname name{};
             if (uname(&name) != 0) return "Desktop";
             return std::string(name.sysname) + " " + name.machine;
         }
-        default: return "";
+        default:
+            return "";
     }
 }
 
-int DesktopDeviceBridge::ReadNumber(DeviceNumber) { return 0; }
+int DesktopDeviceBridge::ReadNumber(DeviceNumber) {
+    return 0;
+}
 
 NetworkReachability DesktopDeviceBridge::Reachability() {
     ifaddrs* list = nullptr;
@@ -84,7 +96,9 @@ NetworkReachability DesktopDeviceBridge::Reachability() {
     return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-void DesktopDeviceBridge::ShowToast(const std::string& text) { DeviceServices::Get().ShowToast(text); }
+void DesktopDeviceBridge::ShowToast(const std::string& text) {
+    DeviceServices::Get().ShowToast(text);
+}
 
 bool DesktopDeviceBridge::OpenChooser(const std::string& text) {
     // A desktop has no system share chooser; the caller hears that nothing was shared.

@@ -10,10 +10,24 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // Texts the device reports.
-enum class DeviceText { AdvertisingId, DeviceId, SimCountry, SimOperator, DeviceModel, Helper, SystemA, SystemB, Service };
+enum class DeviceText {
+    AdvertisingId,
+    DeviceId,
+    SimCountry,
+    SimOperator,
+    DeviceModel,
+    Helper,
+    SystemA,
+    SystemB,
+    Service
+};
 // Numbers the device reports.
 enum class DeviceNumber { Helper, HelperInt };
 

@@ -20,8 +20,8 @@ void TestBannerAdSdk::LoadBanner(const std::string& placement, const BannerLoadO
 
 void TestBannerAdSdk::ShowBannerAt(const std::string& placement, const Rect& rect) {
     Record("ShowBannerAt " + placement + " " + std::to_string(static_cast<int>(rect.x)) + "," +
-           std::to_string(static_cast<int>(rect.y)) + "," + std::to_string(static_cast<int>(rect.width)) + "," +
-           std::to_string(static_cast<int>(rect.height)));
+           std::to_string(static_cast<int>(rect.y)) + "," + std::to_string(static_cast<int>(rect.width)) +
+           "," + std::to_string(static_cast<int>(rect.height)));
 }
 
 bool TestBannerAdSdk::FinishInit(bool ok, const std::string& message) {

@@ -22,7 +22,9 @@ public:
     void Init(const std::string& appId, const std::string& appKey, BannerInitListener listener) override;
     void LoadBanner(const std::string& placement, const BannerLoadOptions& options) override;
     void ShowBanner(const std::string& placement) override { Record("ShowBanner " + placement); }
-    void ShowBannerAtBottom(const std::string& placement) override { Record("ShowBannerAtBottom " + placement); }
+    void ShowBannerAtBottom(const std::string& placement) override {
+        Record("ShowBannerAtBottom " + placement);
+    }
     void ShowBannerAt(const std::string& placement, const Rect& rect) override;
     void HideBanner(const std::string& placement) override { Record("HideBanner " + placement); }
     void DestroyBanner(const std::string& placement) override { Record("DestroyBanner " + placement); }

@@ -6,10 +6,10 @@
 namespace engine {
 
 TestDeviceBridge::TestDeviceBridge()
-    : texts_{{DeviceText::AdvertisingId, "test-gaid"},   {DeviceText::DeviceId, "test-device"},
-             {DeviceText::SimCountry, "us"},             {DeviceText::SimOperator, "00101"},
-             {DeviceText::DeviceModel, "Test Phone"},    {DeviceText::Helper, "helper"},
-             {DeviceText::SystemA, "system-a"},          {DeviceText::SystemB, "system-b"},
+    : texts_{{DeviceText::AdvertisingId, "test-gaid"}, {DeviceText::DeviceId, "test-device"},
+             {DeviceText::SimCountry, "us"},           {DeviceText::SimOperator, "00101"},
+             {DeviceText::DeviceModel, "Test Phone"},  {DeviceText::Helper, "helper"},
+             {DeviceText::SystemA, "system-a"},        {DeviceText::SystemB, "system-b"},
              {DeviceText::Service, "service"}},
       numbers_{{DeviceNumber::Helper, 7}, {DeviceNumber::HelperInt, 3}} {}
 

@@ -36,10 +36,14 @@ std::string ReadText(engine::DeviceText which, const char* what) {
 
 const char* EventName(engine::ActivityEvent event) {
     switch (event) {
-        case engine::ActivityEvent::Started: return "started";
-        case engine::ActivityEvent::Stopped: return "stopped";
-        case engine::ActivityEvent::Resumed: return "resumed";
-        default: return "other";
+        case engine::ActivityEvent::Started:
+            return "started";
+        case engine::ActivityEvent::Stopped:
+            return "stopped";
+        case engine::ActivityEvent::Resumed:
+            return "resumed";
+        default:
+            return "other";
     }
 }
 
@@ -52,7 +56,9 @@ void ActivityLifecycleProxy::OnActivityEvent(engine::ActivityEvent event) {
     {
         std::lock_guard lock(mutex_);
         switch (event) {
-            case engine::ActivityEvent::Started: ++startedCount_; break;
+            case engine::ActivityEvent::Started:
+                ++startedCount_;
+                break;
             case engine::ActivityEvent::Stopped:
                 --startedCount_;
                 if (startedCount_ <= 0) wentToBackground_ = true;
@@ -64,12 +70,14 @@ void ActivityLifecycleProxy::OnActivityEvent(engine::ActivityEvent event) {
                     announce = true;
                 }
                 break;
-            default: return;
+            default:
+                return;
         }
         count = startedCount_;
     }
-    CommUtil::Log(std::string("AndroidBridge: activity ") + EventName(event) + ", started " + std::to_string(count) +
-                  (event == engine::ActivityEvent::Resumed ? (background ? ", back from the background" : "") : ""));
+    CommUtil::Log(
+        std::string("AndroidBridge: activity ") + EventName(event) + ", started " + std::to_string(count) +
+        (event == engine::ActivityEvent::Resumed ? (background ? ", back from the background" : "") : ""));
     // Only appends to the hub's queue: this runs on the platform's thread.
     if (announce) AppFacade::EmitDelayed(BaseEventNames::ActivityResumed, nullptr, 0);
 }
@@ -92,14 +100,18 @@ void AndroidBridge::Awake() {
 }
 
 void AndroidBridge::OnDestroy() {
-    if (engine::IDeviceBridge* bridge = engine::DeviceBridge::Peek()) bridge->UnregisterLifecycleCallbacks(proxy_);
+    if (engine::IDeviceBridge* bridge = engine::DeviceBridge::Peek())
+        bridge->UnregisterLifecycleCallbacks(proxy_);
 }
 
 std::string AndroidBridge::NetworkKind(engine::NetworkReachability reachability) {
     switch (reachability) {
-        case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "wifi";
-        case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "mobile";
-        default: return "none";
+        case engine::NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "wifi";
+        case engine::NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "mobile";
+        default:
+            return "none";
     }
 }
 
@@ -117,14 +129,15 @@ void AndroidBridge::Init() {
     record.helperText = ReadText(DeviceText::Helper, "the helper text");
     record.screenWidth = static_cast<float>(engine::Screen::width());
     record.screenHeight = static_cast<float>(engine::Screen::height());
-    record.helperNumber =
-        static_cast<float>(Guarded<int>("the helper number", [&] { return bridge.ReadNumber(DeviceNumber::Helper); }));
+    record.helperNumber = static_cast<float>(
+        Guarded<int>("the helper number", [&] { return bridge.ReadNumber(DeviceNumber::Helper); }));
     record.systemTextA = ReadText(DeviceText::SystemA, "the first system text");
     record.systemTextB = ReadText(DeviceText::SystemB, "the second system text");
-    record.helperInt = Guarded<int>("the helper int", [&] { return bridge.ReadNumber(DeviceNumber::HelperInt); });
+    record.helperInt =
+        Guarded<int>("the helper int", [&] { return bridge.ReadNumber(DeviceNumber::HelperInt); });
     record.serviceText = ReadText(DeviceText::Service, "the service text");
-    record.network = NetworkKind(Guarded<engine::NetworkReachability>(
-        "the network reachability", [&] { return bridge.Reachability(); }));
+    record.network = NetworkKind(Guarded<engine::NetworkReachability>("the network reachability",
+                                                                      [&] { return bridge.Reachability(); }));
 
     DeviceProfile::SetSimCountry(record.simCountry);
     DeviceProfile::SetSimOperator(record.simOperator);

@@ -17,7 +17,9 @@ ArgsPtr PlacementArgs(const std::string& placement) {
 
 }  // namespace
 
-BannerAdManager::BannerAdManager() { Reset(); }
+BannerAdManager::BannerAdManager() {
+    Reset();
+}
 
 void BannerAdManager::Reset() {
     callbacksOn_ = nullptr;
@@ -32,12 +34,15 @@ void BannerAdManager::Reset() {
 void BannerAdManager::Initialize(const std::string& appId, const std::string& appKey) {
     if (initialised_) return;
     initialised_ = true;
+    engine::IBannerAdSdk& sdk = engine::BannerAdSdk::Get();
+    // In place before the SDK's thread can raise anything.
+    if (callbacksOn_ != &sdk) SubscribeCallbacks(sdk);
     engine::BannerInitListener listener;
     listener.onSuccess = [] { AppFacade::RunOnMainThread([] { Instance().OnInitSuccess(); }); };
     listener.onFailure = [](const std::string& message) {
         AppFacade::RunOnMainThread([message] { CommUtil::Log("BannerAdManager: start failed: " + message); });
     };
-    engine::BannerAdSdk::Get().Init(appId, appKey, std::move(listener));
+    sdk.Init(appId, appKey, std::move(listener));
 }
 
 void BannerAdManager::OnInitSuccess() {
@@ -63,18 +68,16 @@ void BannerAdManager::LoadBanner(const std::string& placement, int width, int he
 void BannerAdManager::SubscribeCallbacks(engine::IBannerAdSdk& sdk) {
     callbacksOn_ = &sdk;
     auto onMain = [](auto work) { AppFacade::RunOnMainThread(std::move(work)); };
-    sdk.loaded += [onMain](const std::string& placement) {
-        onMain([placement] { Instance().OnLoaded(placement); });
-    };
+    sdk.loaded +=
+        [onMain](const std::string& placement) { onMain([placement] { Instance().OnLoaded(placement); }); };
     sdk.loadFailed += [onMain](const std::string& placement, const engine::BannerError& error) {
         onMain([placement, error] { Instance().OnLoadFailed(placement, error); });
     };
     sdk.impression += [onMain](const std::string& placement) {
         onMain([placement] { Instance().OnImpression(placement); });
     };
-    sdk.clicked += [onMain](const std::string& placement) {
-        onMain([placement] { Instance().OnClicked(placement); });
-    };
+    sdk.clicked +=
+        [onMain](const std::string& placement) { onMain([placement] { Instance().OnClicked(placement); }); };
     // Closes, close-button taps and refreshes need nothing of the layer.
     sdk.closed += [](const std::string&) {};
     sdk.closeButtonTapped += [](const std::string&) {};
@@ -112,7 +115,9 @@ void BannerAdManager::OnExtraBannerClick() {
     }
 }
 
-void BannerAdManager::SetLoaded(const std::string& placement, bool loaded) { loaded_[placement] = loaded; }
+void BannerAdManager::SetLoaded(const std::string& placement, bool loaded) {
+    loaded_[placement] = loaded;
+}
 
 bool BannerAdManager::IsLoaded(const std::string& placement) const {
     const auto found = loaded_.find(placement);
@@ -151,11 +156,14 @@ void BannerAdManager::ShowBannerAt(const std::string& placement, const engine::R
 
 void BannerAdManager::ShowCentered(const std::string& placement) {
     const int y = engine::Screen::height() / 2 - tallHeight_ / 2;
-    ShowBannerAt(placement, engine::Rect(0.f, static_cast<float>(y), static_cast<float>(engine::Screen::width()),
-                                         static_cast<float>(tallHeight_)));
+    ShowBannerAt(placement,
+                 engine::Rect(0.f, static_cast<float>(y), static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(tallHeight_)));
 }
 
-void BannerAdManager::HideBanner(const std::string& placement) { engine::BannerAdSdk::Get().HideBanner(placement); }
+void BannerAdManager::HideBanner(const std::string& placement) {
+    engine::BannerAdSdk::Get().HideBanner(placement);
+}
 
 void BannerAdManager::RemoveBanner(const std::string& placement) {
     SetLoaded(placement, false);

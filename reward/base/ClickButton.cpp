@@ -5,9 +5,13 @@
 
 namespace Reward {
 
-bool ClickButton::inputLocked() const { return engine::Time::realtimeSinceStartup() < lockedUntil_; }
+bool ClickButton::inputLocked() const {
+    return engine::Time::realtimeSinceStartup() < lockedUntil_;
+}
 
-void ClickButton::OnPointerClick(engine::PointerEventData&) { Click(); }
+void ClickButton::OnPointerClick(engine::PointerEventData&) {
+    Click();
+}
 
 bool ClickButton::Click() {
     if (!interactable || !isActiveAndEnabled() || inputLocked()) return false;

@@ -31,7 +31,9 @@ engine::Ref<FullscreenAdManager>& Stored() {
     return instance;
 }
 
-void Log(const std::string& text) { CommUtil::Log("FullscreenAdManager: " + text); }
+void Log(const std::string& text) {
+    CommUtil::Log("FullscreenAdManager: " + text);
+}
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,18 +50,26 @@ void RunOnce(F& callback, A&&... args) {
 
 }  // namespace
 
-FullscreenAdManager* FullscreenAdManager::Instance() { return Stored().get(); }
+FullscreenAdManager* FullscreenAdManager::Instance() {
+    return Stored().get();
+}
 
 void FullscreenAdManager::Awake() {
     if (FullscreenAdManager* existing = Stored().get(); existing && existing != this) {
-        Destroy(&gameObject());
+        // A second copy on the first one's object (the hub's) must not take the hub with it.
+        if (&existing->gameObject() == &gameObject())
+            Destroy(this);
+        else
+            Destroy(&gameObject());
         return;
     }
     Stored() = this;
     DontDestroyOnLoad(&gameObject());
 }
 
-void FullscreenAdManager::OnDestroy() { Unsubscribe(); }
+void FullscreenAdManager::OnDestroy() {
+    Unsubscribe();
+}
 
 void FullscreenAdManager::Initialize(const std::string& sdkKey) {
     if (initialised_) return;
@@ -72,6 +82,9 @@ void FullscreenAdManager::Initialize(const std::string& sdkKey) {
     });
     sdk_ = &sdk;
     unsubscribe_.push_back([&sdk, token] { sdk.initialized.Remove(token); });
+    // Every handler is in place before the SDK's thread can raise anything, so no subscription
+    // ever races an event.
+    Subscribe(sdk);
     sdk.SetSdkKey(sdkKey);
     sdk.Initialize();
     initialised_ = true;
@@ -89,7 +102,6 @@ void FullscreenAdManager::Unsubscribe() {
 void FullscreenAdManager::OnSdkStarted() {
     Log("SDK started");
     if (sdk_ != engine::FullscreenAdSdk::Peek()) return;
-    Subscribe(*sdk_);
     LoadRewarded(AdPlacements::RewardedUnit1);
     LoadRewarded(AdPlacements::RewardedUnit2);
     LoadInterstitial(AdPlacements::InterstitialUnit1);
@@ -116,7 +128,8 @@ void FullscreenAdManager::Subscribe(engine::IFullscreenAdSdk& sdk) {
             onMain([rewarded, info](FullscreenAdManager& m) { m.OnLoaded(rewarded, info); });
         });
         add(events.loadFailed, [onMain, rewarded](const std::string& unit, const AdErrorInfo& error) {
-            onMain([rewarded, unit, error](FullscreenAdManager& m) { m.OnLoadFailed(rewarded, unit, error); });
+            onMain(
+                [rewarded, unit, error](FullscreenAdManager& m) { m.OnLoadFailed(rewarded, unit, error); });
         });
         add(events.revenuePaid, [onMain](const std::string&, const AdInfo& info) {
             onMain([info](FullscreenAdManager& m) { m.OnRevenuePaid(info); });
@@ -135,9 +148,10 @@ void FullscreenAdManager::Subscribe(engine::IFullscreenAdSdk& sdk) {
     add(sdk.interstitial.displayed, [onMain](const std::string& unit, const AdInfo& info) {
         onMain([unit, info](FullscreenAdManager& m) { m.OnInterstitialDisplayed(unit, info); });
     });
-    add(sdk.rewarded.displayFailed, [onMain](const std::string& unit, const AdErrorInfo& error, const AdInfo&) {
-        onMain([unit, error](FullscreenAdManager& m) { m.OnRewardedDisplayFailed(unit, error); });
-    });
+    add(sdk.rewarded.displayFailed,
+        [onMain](const std::string& unit, const AdErrorInfo& error, const AdInfo&) {
+            onMain([unit, error](FullscreenAdManager& m) { m.OnRewardedDisplayFailed(unit, error); });
+        });
     add(sdk.rewarded.displayed, [onMain](const std::string& unit, const AdInfo& info) {
         onMain([unit, info](FullscreenAdManager& m) { m.OnRewardedDisplayed(unit, info); });
     });
@@ -168,12 +182,14 @@ void FullscreenAdManager::OnLoaded(bool rewarded, const engine::AdInfo& info) {
     (rewarded ? rewardedFailures_ : interstitialFailures_) = 0;
 }
 
-void FullscreenAdManager::OnLoadFailed(bool rewarded, const std::string& adUnitId, const engine::AdErrorInfo& error) {
+void FullscreenAdManager::OnLoadFailed(bool rewarded, const std::string& adUnitId,
+                                       const engine::AdErrorInfo& error) {
     Log(std::string(rewarded ? "rewarded" : "interstitial") + " load failed: " + adUnitId + " code " +
         std::to_string(error.code));
     int& failures = rewarded ? rewardedFailures_ : interstitialFailures_;
     failures += 1;
-    if (failures < kRetryLimit) (rewarded ? rewardedRetryDelay_ : interstitialRetryDelay_) = std::ldexp(1.f, failures);
+    if (failures < kRetryLimit)
+        (rewarded ? rewardedRetryDelay_ : interstitialRetryDelay_) = std::ldexp(1.f, failures);
 }
 
 void FullscreenAdManager::Update() {
@@ -224,7 +240,8 @@ void FullscreenAdManager::ShowRewarded(const std::string& placement, const std::
     rewardedFailed_ = std::move(failed);
     engine::IFullscreenAdSdk& sdk = engine::FullscreenAdSdk::Get();
     if (sdk.IsRewardedAdReady(adUnitId)) {
-        rewarded_ = RewardedCallbacks{std::move(displayed), std::move(clicked), std::move(closed), std::move(earned)};
+        rewarded_ =
+            RewardedCallbacks{std::move(displayed), std::move(clicked), std::move(closed), std::move(earned)};
         rewardedPending_ = true;
         rewardedPendingSince_ = engine::Time::realtimeSinceStartup();
         currentPlacement_ = placement;
@@ -292,7 +309,8 @@ void FullscreenAdManager::OnRewardedHidden(const std::string& adUnitId) {
     rewardedPending_ = false;
 }
 
-void FullscreenAdManager::OnRewardedDisplayFailed(const std::string& adUnitId, const engine::AdErrorInfo& error) {
+void FullscreenAdManager::OnRewardedDisplayFailed(const std::string& adUnitId,
+                                                  const engine::AdErrorInfo& error) {
     Log("rewarded display failed: " + adUnitId + " code " + std::to_string(error.code));
     RunOnce(rewardedFailed_, adUnitId, error.code);
     rewarded_ = {};
@@ -327,7 +345,8 @@ void FullscreenAdManager::OnInterstitialHidden(const std::string& adUnitId) {
     LoadInterstitial(adUnitId);
 }
 
-void FullscreenAdManager::OnInterstitialDisplayFailed(const std::string& adUnitId, const engine::AdErrorInfo& error) {
+void FullscreenAdManager::OnInterstitialDisplayFailed(const std::string& adUnitId,
+                                                      const engine::AdErrorInfo& error) {
     Log("interstitial display failed: " + adUnitId + " code " + std::to_string(error.code));
     LoadInterstitial(adUnitId);
     EventRecorder::Instance().MarkShowFailed(adUnitId);
@@ -341,8 +360,8 @@ void FullscreenAdManager::OnInterstitialDisplayFailed(const std::string& adUnitI
 }
 
 void FullscreenAdManager::OnRevenuePaid(const engine::AdInfo& info) {
-    Log("revenue for " + kAttributionPlatform + " user " + DeviceProfile::Gaid() + ": " + info.ToString() + ", " +
-        std::to_string(info.revenue));
+    Log("revenue for " + kAttributionPlatform + " user " + DeviceProfile::Gaid() + ": " + info.ToString() +
+        ", " + std::to_string(info.revenue));
 }
 
 std::optional<engine::AdInfo> FullscreenAdManager::GetLoadedAdInfo(const std::string& adUnitId) const {
@@ -360,7 +379,8 @@ std::optional<engine::AdInfo> FullscreenAdManager::GetLoadedAdInfo(const std::st
 
 std::string FullscreenAdManager::DescribeUnit(const std::string& adUnitId) const {
     engine::IFullscreenAdSdk& sdk = engine::FullscreenAdSdk::Get();
-    const bool rewardedUnit = adUnitId == AdPlacements::RewardedUnit1 || adUnitId == AdPlacements::RewardedUnit2;
+    const bool rewardedUnit =
+        adUnitId == AdPlacements::RewardedUnit1 || adUnitId == AdPlacements::RewardedUnit2;
     const bool ready = rewardedUnit ? sdk.IsRewardedAdReady(adUnitId) : sdk.IsInterstitialReady(adUnitId);
     const std::string readyText = ready ? "True" : "False";
     const auto found = loadedAds_.find(adUnitId);
@@ -392,14 +412,32 @@ void FullscreenAdManager::CountNetworkShow(const std::string& adUnitId, const st
     PrefsStore::SetString(kNetworkCountsPrefix + adUnitId, engine::Json(counts).dump());
 }
 
-int FullscreenAdManager::AdCount() { return PrefsStore::GetInt(kAdCountKey, 0); }
-void FullscreenAdManager::SetAdCount(int count) { PrefsStore::SetInt(kAdCountKey, count); }
-int FullscreenAdManager::AdCountLimit() { return AdCount() + InterShowCount(); }
-int FullscreenAdManager::RewardedShowCount() { return PrefsStore::GetInt(kRewardedShowKey, 0); }
-void FullscreenAdManager::SetRewardedShowCount(int count) { PrefsStore::SetInt(kRewardedShowKey, count); }
-int FullscreenAdManager::InterShowCount() { return PrefsStore::GetInt(kInterShowKey, 0); }
-void FullscreenAdManager::SetInterShowCount(int count) { PrefsStore::SetInt(kInterShowKey, count); }
-int FullscreenAdManager::InterInterval() { return PrefsStore::GetInt(kInterIntervalKey, 100); }
-void FullscreenAdManager::SetInterInterval(int interval) { PrefsStore::SetInt(kInterIntervalKey, interval); }
+int FullscreenAdManager::AdCount() {
+    return PrefsStore::GetInt(kAdCountKey, 0);
+}
+void FullscreenAdManager::SetAdCount(int count) {
+    PrefsStore::SetInt(kAdCountKey, count);
+}
+int FullscreenAdManager::AdCountLimit() {
+    return AdCount() + InterShowCount();
+}
+int FullscreenAdManager::RewardedShowCount() {
+    return PrefsStore::GetInt(kRewardedShowKey, 0);
+}
+void FullscreenAdManager::SetRewardedShowCount(int count) {
+    PrefsStore::SetInt(kRewardedShowKey, count);
+}
+int FullscreenAdManager::InterShowCount() {
+    return PrefsStore::GetInt(kInterShowKey, 0);
+}
+void FullscreenAdManager::SetInterShowCount(int count) {
+    PrefsStore::SetInt(kInterShowKey, count);
+}
+int FullscreenAdManager::InterInterval() {
+    return PrefsStore::GetInt(kInterIntervalKey, 100);
+}
+void FullscreenAdManager::SetInterInterval(int interval) {
+    PrefsStore::SetInt(kInterIntervalKey, interval);
+}
 
 }  // namespace Reward

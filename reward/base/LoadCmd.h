@@ -11,6 +11,8 @@ namespace Reward {
 class LoadCmd final : public CommandBase {
 public:
     static constexpr int kFrames = 240;
+    // The name the reward layer registers it under.
+    inline static const std::string kCommandName = "base.load";
     inline static const std::string kProgressKey = "progress";
     inline static const std::string kProgressEvent = "base.loadProgress";
     // The name the start-up registers it under.

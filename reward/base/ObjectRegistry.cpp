@@ -15,7 +15,8 @@ void ObjectRegistry::OnEnable() {
 
 void ObjectRegistry::OnDestroy() {
     engine::GameObject* object = &gameObject();
-    std::erase_if(Entries(), [object](const auto& entry) { return !entry.second || entry.second.get() == object; });
+    std::erase_if(Entries(),
+                  [object](const auto& entry) { return !entry.second || entry.second.get() == object; });
 }
 
 engine::GameObject* ObjectRegistry::Find(const std::string& key) {
@@ -28,6 +29,8 @@ engine::Vector3 ObjectRegistry::PositionOf(const std::string& key) {
     return object ? object->transform().position() : engine::Vector3(0.f, 0.f, 0.f);
 }
 
-void ObjectRegistry::Clear() { Entries().clear(); }
+void ObjectRegistry::Clear() {
+    Entries().clear();
+}
 
 }  // namespace Reward

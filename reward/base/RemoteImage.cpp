@@ -18,12 +18,13 @@ namespace {
 
 // A client of its own, so the size cap binds pictures only.
 engine::HttpClient& ImageClient() {
-    static engine::HttpClient& client = [] () -> engine::HttpClient& {
-        static engine::HttpClient made;
-        made.SetMaxResponseBytes(RemoteImage::kMaxBytes);
-        engine::Engine::AddHook(engine::FramePhase::BeginFrame, [] { made.DispatchCompleted(); });
-        return made;
+    static engine::HttpClient client;
+    static const bool ready = [] {
+        client.SetMaxResponseBytes(RemoteImage::kMaxBytes);
+        engine::Engine::AddHook(engine::FramePhase::BeginFrame, [] { client.DispatchCompleted(); });
+        return true;
     }();
+    (void)ready;
     return client;
 }
 
@@ -73,7 +74,8 @@ bool RemoteImage::Load(const std::string& url) {
     return true;
 }
 
-void RemoteImage::OnDownloaded(const std::string& url, bool ok, const std::string& body, const std::string& error) {
+void RemoteImage::OnDownloaded(const std::string& url, bool ok, const std::string& body,
+                               const std::string& error) {
     downloading_ = false;
     if (!ok) {
         CommUtil::Log("RemoteImage: download failed: " + error);

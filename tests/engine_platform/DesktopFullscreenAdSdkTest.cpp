@@ -24,15 +24,18 @@ struct Listener {
             events->loaded += [this, kind](const std::string& unit, const AdInfo& info) {
                 Note(kind + "loaded " + unit + " " + info.networkName);
             };
-            events->displayed += [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "displayed " + unit); };
-            events->displayFailed += [this, kind](const std::string& unit, const AdErrorInfo& error, const AdInfo&) {
-                Note(kind + "displayFailed " + unit + " " + std::to_string(error.code));
-            };
-            events->clicked += [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "clicked " + unit); };
-            events->rewardReceived += [this, kind](const std::string& unit, const AdInfo&) {
-                Note(kind + "reward " + unit);
-            };
-            events->hidden += [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "hidden " + unit); };
+            events->displayed +=
+                [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "displayed " + unit); };
+            events->displayFailed +=
+                [this, kind](const std::string& unit, const AdErrorInfo& error, const AdInfo&) {
+                    Note(kind + "displayFailed " + unit + " " + std::to_string(error.code));
+                };
+            events->clicked +=
+                [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "clicked " + unit); };
+            events->rewardReceived +=
+                [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "reward " + unit); };
+            events->hidden +=
+                [this, kind](const std::string& unit, const AdInfo&) { Note(kind + "hidden " + unit); };
         }
     }
     void Note(std::string what) {
@@ -94,8 +97,10 @@ TEST(DesktopFullscreenAdSdk, ARewardedAdCountsDownGrantsAndClosesOrClosesEarlyWi
         EXPECT_DOUBLE_EQ(sdk.showing()->secondsLeft, 3.0) << c.name;
         sdk.Click();
         EXPECT_EQ(listener.Take(sdk), std::vector<std::string>{"rewarded clicked r"}) << c.name;
-        if (c.closeEarly) sdk.Close();
-        else sdk.Tick(3.0);
+        if (c.closeEarly)
+            sdk.Close();
+        else
+            sdk.Tick(3.0);
         EXPECT_EQ(listener.Take(sdk), c.after) << c.name;
         EXPECT_FALSE(sdk.showing()) << c.name;
         sdk.Tick(10);
@@ -108,8 +113,9 @@ TEST(DesktopFullscreenAdSdk, AnInterstitialStaysUntilClosedAndShowsWithoutAnAdFa
     DesktopFullscreenAdSdk sdk;
     Listener listener(sdk);
     sdk.ShowInterstitial("i");
-    EXPECT_EQ(listener.Take(sdk), (std::vector<std::string>{"interstitial displayFailed i " +
-                                                            std::to_string(DesktopFullscreenAdSdk::kErrorNotReady)}));
+    EXPECT_EQ(listener.Take(sdk),
+              (std::vector<std::string>{"interstitial displayFailed i " +
+                                        std::to_string(DesktopFullscreenAdSdk::kErrorNotReady)}));
     sdk.LoadInterstitial("i");
     sdk.LoadRewardedAd("r");
     sdk.Tick(1.0);

@@ -20,8 +20,8 @@ using Reward::BannerAdManager;
 class BannerEventsModule : public Reward::ModuleBase {
 public:
     void OnInit() override {
-        for (const std::string* name :
-             {&AdPlacements::BannerLoadedEvent, &AdPlacements::BannerShownEvent, &AdPlacements::BannerClickedEvent}) {
+        for (const std::string* name : {&AdPlacements::BannerLoadedEvent, &AdPlacements::BannerShownEvent,
+                                        &AdPlacements::BannerClickedEvent}) {
             Subscribe(*name, [this, name](Reward::ArgsPtr args) {
                 heard.push_back(*name + " " + args->Get<std::string>(AdPlacements::PlacementKey) + " hooks " +
                                 std::to_string(bridge->extraBannerClicks()));
@@ -89,7 +89,8 @@ TEST_F(BannerAdManagerTest, HeightsComeFromTheDensityAndTheFirstLoadsFollowTheSt
         engine::Engine::StepFrames(1);
         const auto loads = sdk_->loads();
         ASSERT_EQ(loads.size(), 3u) << "dpi " << c.dpi;
-        const std::pair<std::string, int> expected[] = {{"extra", c.tall}, {"banner", c.banner}, {"extra", c.banner}};
+        const std::pair<std::string, int> expected[] = {
+            {"extra", c.tall}, {"banner", c.banner}, {"extra", c.banner}};
         for (std::size_t i = 0; i < loads.size(); ++i) {
             EXPECT_EQ(loads[i].placement, expected[i].first) << "load " << i << " at dpi " << c.dpi;
             EXPECT_EQ(loads[i].options.height, expected[i].second) << "load " << i << " at dpi " << c.dpi;
@@ -122,8 +123,8 @@ TEST_F(BannerAdManagerTest, ShowLoadsFirstThenShowsAtTheBottomThenWithoutAPositi
     manager.ShowBanner("banner");
     manager.ShowBanner("banner");
     manager.HideBanner("banner");
-    EXPECT_EQ(sdk_->calls(),
-              (std::vector<std::string>{"ShowBannerAtBottom banner", "ShowBanner banner", "HideBanner banner"}));
+    EXPECT_EQ(sdk_->calls(), (std::vector<std::string>{"ShowBannerAtBottom banner", "ShowBanner banner",
+                                                       "HideBanner banner"}));
 }
 
 TEST_F(BannerAdManagerTest, TheExtraBannersClickRunsTheHookBeforeItsEvent) {
@@ -146,7 +147,8 @@ TEST_F(BannerAdManagerTest, CentredShowsAtTheTallHeightInTheMiddle) {
     BannerAdManager& manager = Manager();
     manager.ShowCentered("extra");
     ASSERT_EQ(sdk_->loads().size(), 1u);
-    EXPECT_EQ(sdk_->loads()[0].options.height, 255) << "an unloaded placement loads at the rectangle's height";
+    EXPECT_EQ(sdk_->loads()[0].options.height, 255)
+        << "an unloaded placement loads at the rectangle's height";
     LoadedFromSdk("extra");
     manager.ShowCentered("extra");
     EXPECT_EQ(sdk_->calls().back(), "ShowBannerAt extra 0,1043,1080,255");

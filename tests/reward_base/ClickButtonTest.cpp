@@ -14,7 +14,8 @@ protected:
         ClickButton::ResetCounters();
     }
     static ClickButton& MakeButton(int& clicks) {
-        auto& button = engine::GameObject::Create<engine::RectTransform>("Button").AddComponent<ClickButton>();
+        auto& button =
+            engine::GameObject::Create<engine::RectTransform>("Button").AddComponent<ClickButton>();
         button.onClick += [&clicks] { ++clicks; };
         return button;
     }

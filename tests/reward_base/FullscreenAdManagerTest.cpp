@@ -29,7 +29,8 @@ const std::string kI2 = "inter-2";
 class AdEventsModule : public Reward::ModuleBase {
 public:
     void OnInit() override {
-        Subscribe(Reward::BaseEventNames::RewardEarned, [this](Reward::ArgsPtr args) { rewards.push_back(args); });
+        Subscribe(Reward::BaseEventNames::RewardEarned,
+                  [this](Reward::ArgsPtr args) { rewards.push_back(args); });
         Subscribe(Reward::BaseEventNames::InterstitialShown,
                   [this](Reward::ArgsPtr args) { interstitials.push_back(args); });
     }
@@ -81,12 +82,18 @@ protected:
     void Loaded(const std::string& unit, bool rewarded, const std::string& network = "Desktop") {
         const AdInfo info{unit, network};
         sdk_->SetAdInfo(unit, info);
-        if (rewarded) sdk_->SetRewardedReady(unit, true);
-        else sdk_->SetInterstitialReady(unit, true);
-        Raise([&](TestFullscreenAdSdk& sdk) { (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info); });
+        if (rewarded)
+            sdk_->SetRewardedReady(unit, true);
+        else
+            sdk_->SetInterstitialReady(unit, true);
+        Raise([&](TestFullscreenAdSdk& sdk) {
+            (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info);
+        });
     }
     void RewardedLoadFails(const std::string& unit) {
-        sdk_->RaiseFromThread([&](TestFullscreenAdSdk& sdk) { sdk.rewarded.loadFailed(unit, AdErrorInfo{3, "no fill"}); });
+        sdk_->RaiseFromThread([&](TestFullscreenAdSdk& sdk) {
+            sdk.rewarded.loadFailed(unit, AdErrorInfo{3, "no fill"});
+        });
     }
     int RewardedLoads() const {
         return sdk_->CountCalls("LoadRewardedAd " + kR1) + sdk_->CountCalls("LoadRewardedAd " + kR2);
@@ -98,8 +105,15 @@ protected:
 };
 
 TEST_F(FullscreenAdManagerTest, StartsTheSdkOnceAndLoadsTheFourUnitsWhenItHasStarted) {
-    engine::GameObject::Create("Newcomer").AddComponent<FullscreenAdManager>();
+    engine::Ref<engine::GameObject> newcomer = &engine::GameObject::Create("Newcomer");
+    newcomer->AddComponent<FullscreenAdManager>();
+    engine::Ref<Reward::AppFacade> hub = Reward::AppFacade::Instance();
+    hub->AddComponent<FullscreenAdManager>();
+    Step(1);
     EXPECT_EQ(FullscreenAdManager::Instance(), manager_) << "a second manager must not take over";
+    EXPECT_FALSE(newcomer.alive()) << "a copy elsewhere goes with its object";
+    ASSERT_TRUE(hub.alive()) << "a copy on the hub's object leaves the hub alone";
+    EXPECT_EQ(Reward::AppFacade::Instance()->gameObject().GetComponents<FullscreenAdManager>().size(), 1u);
     ResetAll();
     auto second = std::make_unique<TestFullscreenAdSdk>();
     TestFullscreenAdSdk* raw = second.get();
@@ -111,9 +125,9 @@ TEST_F(FullscreenAdManagerTest, StartsTheSdkOnceAndLoadsTheFourUnitsWhenItHasSta
     raw->RaiseFromThread([](TestFullscreenAdSdk& s) { s.initialized(); });
     EXPECT_EQ(raw->calls().size(), 2u) << "nothing may happen on the SDK's thread";
     Step();
-    EXPECT_EQ(raw->calls(), (std::vector<std::string>{"SetSdkKey the-key", "Initialize", "LoadRewardedAd " + kR1,
-                                                      "LoadRewardedAd " + kR2, "LoadInterstitial " + kI1,
-                                                      "LoadInterstitial " + kI2}));
+    EXPECT_EQ(raw->calls(), (std::vector<std::string>{"SetSdkKey the-key", "Initialize",
+                                                      "LoadRewardedAd " + kR1, "LoadRewardedAd " + kR2,
+                                                      "LoadInterstitial " + kI1, "LoadInterstitial " + kI2}));
 }
 
 TEST_F(FullscreenAdManagerTest, BacksOffDoublingUpTo512SecondsThenStopsUntilASuccess) {
@@ -125,7 +139,8 @@ TEST_F(FullscreenAdManagerTest, BacksOffDoublingUpTo512SecondsThenStopsUntilASuc
         engine::Engine::StepSeconds(wait - 0.2, 0.1);
         EXPECT_EQ(RewardedLoads(), 0) << "too early after failure " << failure;
         engine::Engine::StepSeconds(0.4, 0.1);
-        EXPECT_EQ(RewardedLoads(), failure < 10 ? 2 : 0) << "after failure " << failure << " and " << wait << " s";
+        EXPECT_EQ(RewardedLoads(), failure < 10 ? 2 : 0)
+            << "after failure " << failure << " and " << wait << " s";
     }
     Loaded(kR1, true);
     EXPECT_EQ(manager_->rewardedFailures(), 0);
@@ -151,7 +166,9 @@ TEST_F(FullscreenAdManagerTest, TwoFailuresInOneFrameShareOneWaitWithTheLaterDel
 }
 
 TEST_F(FullscreenAdManagerTest, NoRetryWhileTheGameIsPaused) {
-    sdk_->RaiseFromThread([](TestFullscreenAdSdk& sdk) { sdk.interstitial.loadFailed(kI1, AdErrorInfo{2, ""}); });
+    sdk_->RaiseFromThread([](TestFullscreenAdSdk& sdk) {
+        sdk.interstitial.loadFailed(kI1, AdErrorInfo{2, ""});
+    });
     Step(1);
     engine::Time::SetTimeScale(0);
     sdk_->ClearCalls();
@@ -190,9 +207,10 @@ TEST_F(FullscreenAdManagerTest, ASecondRequestWhileOneIsPendingFailsAtOnce) {
     Heard first, second;
     manager_->ShowRewarded("p", kR1, first.Note("displayed"), {}, first.Note("closed"), first.Note("earned"),
                            first.Failed());
-    manager_->ShowRewarded("p", kR1, second.Note("displayed"), {}, second.Note("closed"), second.Note("earned"),
-                           second.Failed());
-    EXPECT_EQ(second.events, std::vector<std::string>{"failed " + std::to_string(FullscreenAdManager::kBusyCode)});
+    manager_->ShowRewarded("p", kR1, second.Note("displayed"), {}, second.Note("closed"),
+                           second.Note("earned"), second.Failed());
+    EXPECT_EQ(second.events,
+              std::vector<std::string>{"failed " + std::to_string(FullscreenAdManager::kBusyCode)});
     EXPECT_TRUE(first.events.empty());
     EXPECT_EQ(sdk_->CountCalls("ShowRewardedAd " + kR1), 1);
 }
@@ -291,8 +309,9 @@ TEST_F(FullscreenAdManagerTest, AnInterstitialThatFailsToDisplayAnswersItsCaller
     for (const Case& c : cases) {
         Loaded(kI1, false);
         Heard heard;
-        ASSERT_TRUE(manager_->ShowInterstitial("p", kI1, heard.Note("closed"),
-                                               c.withFailed ? heard.Failed() : FullscreenAdManager::FailedCallback{}))
+        ASSERT_TRUE(
+            manager_->ShowInterstitial("p", kI1, heard.Note("closed"),
+                                       c.withFailed ? heard.Failed() : FullscreenAdManager::FailedCallback{}))
             << c.name;
         Raise([&](TestFullscreenAdSdk& sdk) {
             sdk.interstitial.displayFailed(kI1, AdErrorInfo{9, "broken"}, AdInfo{kI1, "Desktop"});

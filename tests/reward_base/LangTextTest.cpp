@@ -18,8 +18,10 @@ TEST(LangText, FillsTheFormatWithItsArguments) {
         std::string shown;
     };
     const Case cases[] = {
-        {{engine::FormatArgument::From("$1.50"), engine::FormatArgument::From(12)}, "Cash out $1.50 at level 12"},
-        {{engine::FormatArgument::From("R$ 8,00"), engine::FormatArgument::From(3)}, "Cash out R$ 8,00 at level 3"},
+        {{engine::FormatArgument::From("$1.50"), engine::FormatArgument::From(12)},
+         "Cash out $1.50 at level 12"},
+        {{engine::FormatArgument::From("R$ 8,00"), engine::FormatArgument::From(3)},
+         "Cash out R$ 8,00 at level 3"},
     };
     for (const Case& c : cases) {
         label.SetArgs(c.arguments);

@@ -48,10 +48,12 @@ TEST_F(LoadCmdTest, ReportsOverTwoHundredFortyFramesThenChainsThenReportsOneAgai
     ASSERT_EQ(module.reports.size(), static_cast<std::size_t>(LoadCmd::kFrames + 1));
     for (int i = 0; i < LoadCmd::kFrames; ++i) {
         EXPECT_EQ(module.reports[i].first, start + i) << "one report per frame, report " << i;
-        EXPECT_FLOAT_EQ(module.reports[i].second, static_cast<float>(i + 1) / LoadCmd::kFrames) << "report " << i;
+        EXPECT_FLOAT_EQ(module.reports[i].second, static_cast<float>(i + 1) / LoadCmd::kFrames)
+            << "report " << i;
     }
     EXPECT_FLOAT_EQ(module.reports[LoadCmd::kFrames - 1].second, 1.f);
-    EXPECT_EQ(module.reports[LoadCmd::kFrames].first, start + LoadCmd::kFrames) << "1.0 again on the next frame";
+    EXPECT_EQ(module.reports[LoadCmd::kFrames].first, start + LoadCmd::kFrames)
+        << "1.0 again on the next frame";
     EXPECT_FLOAT_EQ(module.reports[LoadCmd::kFrames].second, 1.f);
     EXPECT_EQ(NextCmd::ran, std::vector<std::size_t>{static_cast<std::size_t>(LoadCmd::kFrames)})
         << "the chained command runs between the two reports of 1.0";

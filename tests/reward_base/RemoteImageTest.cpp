@@ -20,7 +20,8 @@ namespace {
 using Reward::RemoteImage;
 
 // A picture format of the test's own: "PIC" then width and height digits; anything else fails.
-bool DecodeTestPicture(const std::string& path, int& width, int& height, std::vector<engine::Color32>& pixels) {
+bool DecodeTestPicture(const std::string& path, int& width, int& height,
+                       std::vector<engine::Color32>& pixels) {
     std::ifstream in(path, std::ios::binary);
     std::string magic(3, '\0');
     if (!in.read(magic.data(), 3) || magic != "PIC") return false;
@@ -59,7 +60,9 @@ protected:
         engine::Texture2D::SetDecoder(nullptr);
         RewardTest::TearDown();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     RemoteImage& MakeImage() {
         engine::GameObject& object = engine::GameObject::Create<engine::RectTransform>("Picture");
         object.AddComponent<engine::RawImage>();
@@ -103,7 +106,8 @@ TEST_F(RemoteImageTest, LoadsShowsAndCachesByTheAddressesMd5) {
 
 TEST_F(RemoteImageTest, RefusesAddressesThatAreNotWebAddresses) {
     RemoteImage& image = MakeImage();
-    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/pic", "/tmp/pic", "", "javascript:alert(1)"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "ftp://127.0.0.1/pic", "/tmp/pic", "", "javascript:alert(1)"}) {
         EXPECT_FALSE(image.Load(url)) << url;
         EXPECT_FALSE(image.downloading()) << url;
     }

@@ -114,6 +114,11 @@ struct SdlBackend::Impl {
             drawableWidth = w;
             drawableHeight = h;
             Screen::SetSize(w, h);
+            // The density the display reports, when it reports one (an offscreen driver does not).
+            float diagonal = 0, horizontal = 0, vertical = 0;
+            const int display = SDL_GetWindowDisplayIndex(window);
+            if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0 && vertical > 0)
+                Screen::SetDpi(vertical);
         }
     }
 
