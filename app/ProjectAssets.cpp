@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/AdsInitModules.h"
+#include "ui/SceneLoaderInitModule.h"
 #include "ui/UiKitModules.h"
 #include "app/GameScene.h"
 #include "app/InitScene.h"
@@ -37,6 +38,14 @@ Kestrune::ProjectInitSettings& ProjectSettings() {
                                                            kProjectSettingsFile);
     }
     return *settings;
+}
+
+void StartInScene(const std::string& sceneName) {
+    if (sceneName == kInitScene) return;
+    for (const auto& module : ProjectSettings().InitModules()) {
+        if (auto* loader = dynamic_cast<Kestrune::SceneLoaderInitModule*>(module.get()))
+            loader->loadSceneOnStart = false;
+    }
 }
 
 void ForgetProjectSettings() { Settings().reset(); }

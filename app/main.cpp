@@ -47,6 +47,7 @@ int Run(const Ringfall::Options& options) {
     Ringfall::SetRewardLayerEnabled(withOperator || (!options.autoplay && !options.headless));
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
+    Ringfall::StartInScene(scene);
     if (!engine::SceneManager::LoadSceneNow(scene)) return 1;
     // What the desktop ad SDKs show, in the window and headless alike.
     Kestrune::DesktopAdPanels::Install();

@@ -112,11 +112,13 @@ template <class T>
     requires std::is_arithmetic_v<T>
 struct MinBinaryBytes<T> : std::integral_constant<std::size_t, sizeof(T)> {};
 template <class C, class Tr, class A>
-struct MinBinaryBytes<std::basic_string<C, Tr, A>> : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
+struct MinBinaryBytes<std::basic_string<C, Tr, A>>
+    : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
 template <class T, class A>
 struct MinBinaryBytes<std::vector<T, A>> : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
 template <class K, class V, class C, class A>
-struct MinBinaryBytes<std::map<K, V, C, A>> : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
+struct MinBinaryBytes<std::map<K, V, C, A>>
+    : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
 
 // Vectors are filled entry by entry instead of being sized from the count first, so memory follows
 // the entries actually read, whatever the count says.

@@ -226,7 +226,8 @@ void World::DestroyNow(GameObject& object) {
         for (std::size_t k = first; k < doomed.size(); ++k) {
             GameObject* go = doomed[k].get();
             for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) Deactivate(*behaviour, true);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get()))
+                    Deactivate(*behaviour, true);
                 go = doomed[k].get();
             }
         }
@@ -249,13 +250,12 @@ void World::DestroyNow(GameObject& object) {
         // Whatever still hangs under the root goes with it, steps run or not (a step kept adding).
         subtree.clear();
         CollectSubtree(*root, subtree);
+        bool logged = false;
         for (GameObject* go : subtree) {
-            if (!go->destroying_) {
+            if (go->destroying_) continue;
+            if (!logged)
                 Debug::LogError("Objects kept being added under ", root->name(), " while it was destroyed");
-                break;
-            }
-        }
-        for (GameObject* go : subtree) {
+            logged = true;
             go->destroyRequested_ = true;
             go->destroying_ = true;
             doomed.emplace_back(go);
@@ -271,8 +271,10 @@ void World::DestroyNow(GameObject& object) {
         if (!go) continue;
         Transform* parent = go->transform().parent();
         if (parent && !parent->gameObject().freeing_) go->transform().DetachFromParent();
+        // A behaviour added to the object after its steps ran must not stay on the stepping lists.
         for (const auto& component : go->components_) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unregister(*behaviour);
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (behaviour && !behaviour->destroyRequested_) Unregister(*behaviour);
         }
     }
     std::vector<std::unique_ptr<GameObject>> freed;

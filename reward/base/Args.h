@@ -231,7 +231,9 @@ Args& Args::Set(const std::string& key, T&& value) {
             };
             args_detail::OwnerFn owner = nullptr;
             if constexpr (!std::is_pointer_v<V>)
-                owner = [](const std::any& any) -> std::shared_ptr<const void> { return std::any_cast<const V&>(any); };
+                owner = [](const std::any& any) -> std::shared_ptr<const void> {
+                    return std::any_cast<const V&>(any);
+                };
             return Store(key, std::any(std::forward<T>(value)), toJson, throwPointer, owner);
         } else {
             return Store(key, std::any(std::forward<T>(value)), toJson);
@@ -245,7 +247,8 @@ std::optional<T> Args::ReadAsBase(const Entry& entry) {
         // A shared object is read only as a shared base, a plain pointer only as a plain base.
         const bool storedShared = entry.owner != nullptr;
         if (!entry.throwPointer || storedShared == std::is_pointer_v<T>) return std::nullopt;
-        using Pointer = std::conditional_t<std::is_pointer_v<T>, T, typename args_detail::SharedTarget<T>::type*>;
+        using Pointer =
+            std::conditional_t<std::is_pointer_v<T>, T, typename args_detail::SharedTarget<T>::type*>;
         try {
             entry.throwPointer(entry.value);
         } catch (Pointer pointer) {

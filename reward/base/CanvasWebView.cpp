@@ -7,23 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "reward/base/RaycastPass.h"
 #include "reward/base/TextUtil.h"
 #include "reward/base/UiCorners.h"
-#include "reward/base/ViewBridge.h"
 
 namespace Reward {
 engine::Rect CanvasWebView::ScreenRect() const {
-    const auto corners = WorldCornersOf(transform());
-    engine::Vector3 topLeft = corners[1];
-    engine::Vector3 bottomRight = corners[3];
-    if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
-        canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
-        if (engine::Component* camera = ViewBridge::canvasCamera(*canvas)) {
-            topLeft = ViewBridge::worldToScreenPoint(*camera, topLeft);
-            bottomRight = ViewBridge::worldToScreenPoint(*camera, bottomRight);
-        }
-    }
+    const auto corners = ScreenCornersOf(transform());
+    const engine::Vector2 topLeft = corners[1];
+    const engine::Vector2 bottomRight = corners[3];
     const float screenWidth = static_cast<float>(engine::Screen::width());
     const float screenHeight = static_cast<float>(engine::Screen::height());
     const engine::Resolution resolution = engine::Screen::currentResolution();

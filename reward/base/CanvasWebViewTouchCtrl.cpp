@@ -33,7 +33,8 @@ void CanvasWebViewTouchCtrl::OnDestroy() {
 void CanvasWebViewTouchCtrl::Register(RaycastPass* region) {
     if (!region) return;
     // A region moves to the newest controller's list.
-    if (region->registeredWith_ && region->registeredWith_ != shared_) Unregister(region->registeredWith_, region);
+    if (region->registeredWith_ && region->registeredWith_ != shared_)
+        Unregister(region->registeredWith_, region);
     std::lock_guard lock(shared_->mutex);
     region->registeredWith_ = shared_;
     if (std::find(shared_->regions.begin(), shared_->regions.end(), region) == shared_->regions.end())

@@ -15,8 +15,6 @@ public:
     inline static const std::string kCommandName = "base.load";
     inline static const std::string kProgressKey = "progress";
     inline static const std::string kProgressEvent = "base.loadProgress";
-    // The name the start-up registers it under.
-    inline static const std::string kCommandName = "base.load";
 
     void Exe(ArgsPtr args, std::string cmd) override;
 

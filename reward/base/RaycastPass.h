@@ -21,7 +21,7 @@ public:
 
     // UI draw order: later in the hierarchy (and on a canvas sorted higher) is deeper.
     int Depth() const;
-    // Reads the world corners and maps them through the camera; without a camera nothing changes.
+    // Reads the corners on screen as the UI places them; without a UI camera nothing changes.
     void UpdateScreenQuad(engine::Component* camera);
     // Even-odd test over the screen corners: the lower edge is inside, the upper edge outside.
     bool Contains(float x, float y) const;
@@ -45,7 +45,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<engine::Vector3, 4> worldCorners_{};
     std::array<engine::Vector3, 4> screenCorners_{};
     friend class CanvasWebViewTouchCtrl;
 

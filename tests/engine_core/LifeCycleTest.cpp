@@ -153,7 +153,7 @@ protected:
 
 TEST_F(LifeCycleTest, ObjectsBroughtUnderADyingParentByItsOwnStepsGoWithIt) {
     enum class Step { Disable, Destroy };
-    enum class How { Create, Reparent };
+    enum class How { Create, Reparent, AddToParent };
     struct Case {
         const char* what;
         Step step;
@@ -165,6 +165,8 @@ TEST_F(LifeCycleTest, ObjectsBroughtUnderADyingParentByItsOwnStepsGoWithIt) {
         {"created from the destroy step", Step::Destroy, How::Create, false},
         {"moved in from the disable step", Step::Disable, How::Reparent, false},
         {"moved in from the destroy step", Step::Destroy, How::Reparent, true},
+        // The parent's own steps ran already; the new behaviour must not stay on the stepping lists.
+        {"added to the parent from the destroy step", Step::Destroy, How::AddToParent, false},
     };
     for (const Case& c : cases) {
         Engine::Reset(false);
@@ -173,7 +175,9 @@ TEST_F(LifeCycleTest, ObjectsBroughtUnderADyingParentByItsOwnStepsGoWithIt) {
         GameObject::Create("outsider");
         auto& hook = child.AddComponent<StepHook>();
         const auto bring = [&c, this](StepHook& self) {
-            if (c.how == How::Create) {
+            if (c.how == How::AddToParent) {
+                self.transform().parent()->gameObject().AddComponent<Recorder>(log, "late");
+            } else if (c.how == How::Create) {
                 GameObject::Create("late", &self.transform()).AddComponent<Recorder>(log, "late");
             } else if (GameObject* outsider = GameObject::Find("outsider")) {
                 outsider->transform().SetParent(&self.transform(), false);
@@ -207,7 +211,8 @@ TEST_F(LifeCycleTest, DestroyImmediateFromADestroyStepLeavesNothingStale) {
         Engine::Reset(false);
         auto& root = GameObject::Create("root");
         auto& self = GameObject::Create("self", &root.transform());
-        GameObject::Create("child", &self.transform()).AddComponent<Recorder>(log, "child").recordSteps = false;
+        auto& child = GameObject::Create("child", &self.transform());
+        child.AddComponent<Recorder>(log, "child").recordSteps = false;
         auto& other = GameObject::Create("other");
         std::string target = c.target;
         self.AddComponent<StepHook>().onDestroy = [target](StepHook&) {

@@ -11,6 +11,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TestDeviceServices.h"
+#include "engine/ui/UiProjection.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/ChanceDraw.h"
 #include "reward/base/ClockUtil.h"
@@ -18,7 +19,6 @@
 #include "reward/base/EarningEntry.h"
 #include "reward/base/EventRecorder.h"
 #include "reward/base/PrefsStore.h"
-#include "reward/base/ViewBridge.h"
 
 class RewardTest : public ::testing::Test {
 protected:
@@ -28,10 +28,10 @@ protected:
     static void ResetAll() {
         engine::Engine::Reset();
         Reward::AppFacade::Reset();
+        engine::UiProjection::Set(nullptr);
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         Reward::PrefsStore::UnloadSalt();
         Reward::DeviceProfile::ResetMemory();
-        Reward::ViewBridge::Reset();
         Reward::EarningEntry::ResetReports();
         Reward::EventRecorder::Reset();
         Reward::ChanceDraw::Reset(7);

@@ -10,6 +10,7 @@
 #include "engine/platform/TestWebView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProjection.h"
 #include "reward/base/CanvasWebView.h"
 #include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/ChanceGate.h"
@@ -106,17 +107,31 @@ TEST_F(WebPageHostTest, ScreenRectangleIsInDevicePixelsFromTheTopLeft) {
     EXPECT_FLOAT_EQ(noScreen.width, 400) << "a zero screen size divides nothing";
 }
 
-TEST_F(WebPageHostTest, ACameraCanvasMapsTheCornersThroughItsCamera) {
-    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    Reward::ViewBridge::setCanvasCamera(*canvas->GetComponent<engine::Canvas>(), camera);
-    Reward::ViewBridge::worldToScreenPoint = [](engine::Component&, const engine::Vector3& p) {
-        return engine::Vector3(p.x * 2, p.y * 2, 0);
+TEST_F(WebPageHostTest, OnlyAWorldCanvasMapsTheCornersThroughItsCamera) {
+    // A stand-in camera that doubles every coordinate.
+    engine::UiProjection::Set([](const engine::Component*, const engine::Vector3& p) {
+        return engine::Vector2(p.x * 2, p.y * 2);
+    });
+    struct Case {
+        engine::RenderMode mode;
+        engine::Rect expected;
     };
-    engine::GameObject& object = Rect("page", &canvas->transform(), {150, 750}, {200, 300});
-    const engine::Rect rect = object.AddComponent<CanvasWebView>().ScreenRect();
-    EXPECT_FLOAT_EQ(rect.x, 100);
-    EXPECT_FLOAT_EQ(rect.y, 1920 - 1800);
-    EXPECT_FLOAT_EQ(rect.width, 400);
+    // Overlay and camera-mode canvases are laid out in screen pixels, as the UI draws them.
+    const Case cases[] = {{engine::RenderMode::ScreenSpaceOverlay, {50, 1920 - 900, 200, 300}},
+                          {engine::RenderMode::ScreenSpaceCamera, {50, 1920 - 900, 200, 300}},
+                          {engine::RenderMode::WorldSpace, {100, 1920 - 1800, 400, 600}}};
+    for (const Case& c : cases) {
+        auto* uiCanvas = canvas->GetComponent<engine::Canvas>();
+        uiCanvas->SetRenderMode(c.mode);
+        uiCanvas->SetWorldCamera(camera);
+        engine::GameObject& object = Rect("page", &canvas->transform(), {150, 750}, {200, 300});
+        const engine::Rect rect = object.AddComponent<CanvasWebView>().ScreenRect();
+        EXPECT_FLOAT_EQ(rect.x, c.expected.x) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.y, c.expected.y) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.width, c.expected.width) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.height, c.expected.height) << static_cast<int>(c.mode);
+        engine::Object::DestroyImmediate(&object);
+    }
 }
 
 TEST_F(WebPageHostTest, InitializePlacesTheOverlayOverTheRectangleAndLoadsThePage) {
