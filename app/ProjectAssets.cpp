@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "ads/AdsInitModules.h"
-#include "ui/SceneLoaderInitModule.h"
-#include "ui/UiKitModules.h"
 #include "app/GameScene.h"
 #include "app/InitScene.h"
 #include "core/InitModuleFactory.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
+#include "ui/SceneLoaderInitModule.h"
+#include "ui/UiKitModules.h"
 
 namespace Ringfall {
 namespace {

@@ -11,10 +11,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTexture.h"
 #include "ui/SettingsButtons.h"
 #include "ui/SettingsPanel.h"
+#include "ui/UiIcons.h"
 
 namespace Ringfall {
 namespace {
@@ -23,16 +22,12 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr float kButtonSize = 96;
-const engine::Color kButtonColor(0.2f, 0.75f, 0.95f);
+constexpr float kButtonSize = 124;
 
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+using Icon = Kestrune::UiIcons::Icon;
 
-// The "on" and "off" looks of the toggles: full and dimmed.
-const engine::UiTexture& Swatch(bool on) {
-    static const auto onTexture = std::make_unique<engine::UiTexture>(4, 4, engine::Color32(255, 255, 255, 255));
-    static const auto offTexture = std::make_unique<engine::UiTexture>(4, 4, engine::Color32(90, 90, 100, 255));
-    return on ? *onTexture : *offTexture;
+RectTransform& RectOf(GameObject& object) {
+    return static_cast<RectTransform&>(object.transform());
 }
 
 GameObject& CornerObject(const std::string& name, engine::Transform& parent) {
@@ -45,29 +40,31 @@ GameObject& CornerObject(const std::string& name, engine::Transform& parent) {
     return object;
 }
 
-void Label(GameObject& button, const std::string& text) {
-    auto& label = GameObject::Create<RectTransform>("Label", &button.transform());
-    RectOf(label).SetAnchorMin({0, 0});
-    RectOf(label).SetAnchorMax({1, 1});
-    RectOf(label).SetSizeDelta({0, 0});
-    auto& view = label.AddComponent<engine::Text>();
-    view.SetText(text);
-    view.SetFontSize(22);
-    view.SetAlignment(engine::TextAnchor::MiddleCenter);
-    view.SetColor(engine::Color(0.05f, 0.07f, 0.12f));
-    view.SetRaycastTarget(false);
+// A round button whose whole face, sign included, is the icon's picture.
+engine::Image& IconButton(GameObject& object, Icon icon) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(&Kestrune::UiIcons::Get(icon));
+    image.SetPreserveAspect(true);
+    return image;
 }
 
 template <class T>
-T& ColumnButton(const std::string& name, const std::string& text, engine::Transform& parent) {
+T& ColumnButton(const std::string& name, Icon icon, engine::Transform& parent) {
     GameObject& object = CornerObject(name, parent);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(kButtonColor);
-    image.SetSprite(&Swatch(true));
+    IconButton(object, icon);
     auto& setting = object.AddComponent<T>();
     object.AddComponent<engine::Button>().onClick.Add([&setting] { setting.OnClick(); });
-    Label(object, text);
     return setting;
+}
+
+// A toggle shows its on or off picture; the button swaps them as the setting changes.
+template <class T>
+T& ToggleButton(const std::string& name, Icon on, Icon off, engine::Transform& parent) {
+    T& toggle = ColumnButton<T>(name, on, parent);
+    toggle.imageRef = toggle.template GetComponent<engine::Image>();
+    toggle.activeSprite = &Kestrune::UiIcons::Get(on);
+    toggle.disableSprite = &Kestrune::UiIcons::Get(off);
+    return toggle;
 }
 
 }  // namespace
@@ -83,16 +80,12 @@ SettingsMenu BuildSettingsMenu(engine::Transform* parent) {
     canvasObject.AddComponent<engine::GraphicRaycaster>();
     engine::Transform& root = canvasObject.transform();
 
-    auto& sound = ColumnButton<Kestrune::SettingsSoundToggleButton>("Sound", "Sound", root);
-    sound.imageRef = sound.GetComponent<engine::Image>();
-    sound.activeSprite = &Swatch(true);
-    sound.disableSprite = &Swatch(false);
-    auto& vibration = ColumnButton<Kestrune::SettingsVibrationToggleButton>("Vibration", "Vibrate", root);
-    vibration.imageRef = vibration.GetComponent<engine::Image>();
-    vibration.activeSprite = &Swatch(true);
-    vibration.disableSprite = &Swatch(false);
-    auto& consent = ColumnButton<Kestrune::SettingsGDPRButton>("Consent", "Consent", root);
-    auto& link = ColumnButton<Kestrune::SettingsLinkButton>("Privacy", "Privacy", root);
+    auto& sound =
+        ToggleButton<Kestrune::SettingsSoundToggleButton>("Sound", Icon::SoundOn, Icon::SoundOff, root);
+    auto& vibration = ToggleButton<Kestrune::SettingsVibrationToggleButton>("Vibration", Icon::VibrationOn,
+                                                                            Icon::VibrationOff, root);
+    auto& consent = ColumnButton<Kestrune::SettingsGDPRButton>("Consent", Icon::Consent, root);
+    auto& link = ColumnButton<Kestrune::SettingsLinkButton>("Privacy", Icon::Privacy, root);
     link.url = kPrivacyPolicyUrl;
 
     // The panel's set-up runs when the scene is built, so every field is set here.
@@ -102,7 +95,7 @@ SettingsMenu BuildSettingsMenu(engine::Transform* parent) {
     panel.settingsAnimation = std::move(reveal);
     panel.xPanelPosition = -30.0f;
     panel.yPanelPosition = -30.0f - kButtonSize - 24.0f;
-    panel.elementSpace = kButtonSize + 16.0f;
+    panel.elementSpace = kButtonSize + 20.0f;
     panel.settingsButtonsInfo.resize(4);
     panel.settingsButtonsInfo[0].SetSettingsButton(&sound);
     panel.settingsButtonsInfo[1].SetSettingsButton(&vibration);
@@ -112,9 +105,8 @@ SettingsMenu BuildSettingsMenu(engine::Transform* parent) {
 
     GameObject& gear = CornerObject("Gear", root);
     RectOf(gear).SetAnchoredPosition({-30, -30});
-    gear.AddComponent<engine::Image>().SetColor(engine::Color(1, 1, 1, 0.9f));
+    IconButton(gear, Icon::Gear);
     gear.AddComponent<engine::Button>().onClick.Add([&panel] { panel.SettingsButton(); });
-    Label(gear, "Menu");
 
     engine::Ref<Kestrune::SettingsPanel> panelRef(panel);
     SettingsMenu menu;

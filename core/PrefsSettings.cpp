@@ -16,6 +16,10 @@ using engine::PlayerPrefs;
 
 PrefsSettings* PrefsSettings::prefsSettings = nullptr;
 
+PrefsSettings::~PrefsSettings() {
+    if (prefsSettings == this) prefsSettings = nullptr;
+}
+
 namespace {
 
 bool ParseBool(const std::string& text, bool& out) {

@@ -53,6 +53,9 @@ public:
 
     SettingsContainer settings;
 
+    // Settings in use stop being so when they go, so no reader reaches freed ones.
+    ~PrefsSettings() override;
+
     void Init();
     void Load();
     void Save();

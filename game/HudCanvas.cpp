@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "ui/UiIcons.h"
 
 namespace Kestrune {
 
@@ -22,12 +23,21 @@ using engine::Text;
 using engine::Transform;
 using engine::Vector2;
 
+using Icon = UiIcons::Icon;
+
 const Color kClear(0, 0, 0, 0);
-const Color kBarBack(1, 1, 1, 0.25f);
+const Color kBarBack(1, 1, 1, 0.3f);
 const Color kBarFill(1, 1, 1, 1);
 const Color kButton(0.18f, 0.72f, 0.45f, 1);
 const Color kSkipButton(1, 1, 1, 0.2f);
 const Color kWarning(1, 0.3f, 0.25f, 1);
+// The end panels: the scene darkened behind a card, so nothing of the tower shows through the texts.
+const Color kBackdrop(0.02f, 0.03f, 0.06f, 0.7f);
+const Color kCard(0.09f, 0.11f, 0.18f, 0.97f);
+const Color kGold(1.0f, 0.8f, 0.22f, 1);
+const Color kWinText(0.55f, 0.95f, 0.62f, 1);
+const Color kLoseText(1.0f, 0.45f, 0.4f, 1);
+constexpr int kCardRadius = 56;
 
 RectTransform& RectOf(GameObject& object) {
     return static_cast<RectTransform&>(object.transform());
@@ -61,6 +71,22 @@ Image& Paint(RectTransform& rect, const Color& color, bool raycastTarget) {
     return image;
 }
 
+// A rounded shape of the rectangle's own size (corners of `radius` reference pixels).
+Image& PaintRounded(RectTransform& rect, const Color& color, int radius, bool raycastTarget = false) {
+    Image& image = Paint(rect, color, raycastTarget);
+    const Vector2 size = rect.sizeDelta();
+    image.SetSprite(
+        &UiIcons::RoundedRect(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2), radius / 2));
+    return image;
+}
+
+Image& PaintIcon(RectTransform& rect, Icon icon, const Color& color) {
+    Image& image = Paint(rect, color, false);
+    image.SetSprite(&UiIcons::Get(icon));
+    image.SetPreserveAspect(true);
+    return image;
+}
+
 Text& Label(RectTransform& rect, std::string text, int size, bool bold = false) {
     Text& label = rect.gameObject().AddComponent<Text>();
     label.SetText(std::move(text));
@@ -76,7 +102,7 @@ Text& Label(RectTransform& rect, std::string text, int size, bool bold = false) 
 engine::Button& MakeButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size,
                            const Color& color, std::string caption) {
     RectTransform& rect = Place(name, parent, Vector2(0.5f, 0.5f), position, size);
-    Image& background = Paint(rect, color, true);
+    Image& background = PaintRounded(rect, color, static_cast<int>(size.y / 2), true);
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&background);
     Label(Stretch("Caption", rect), std::move(caption), 60, true);
@@ -110,22 +136,26 @@ HudCanvas BuildHudCanvas(Transform* parent) {
     engine::CanvasGroup& progressGroup = progress.gameObject().AddComponent<engine::CanvasGroup>();
     progressGroup.SetAlpha(0.0f);
     progressGroup.SetBlocksRaycasts(false);
-    Paint(Stretch("Background", progress), kBarBack, false);
-    RectTransform& fillRect = Stretch("Fill", progress);
-    Image& fill = Paint(fillRect, kBarFill, false);
+    RectTransform& barBack =
+        Place("Background", progress, kCentre, Vector2::zero, Vector2(HudCanvas::kProgressBarWidth, 36));
+    PaintRounded(barBack, kBarBack, 36);
+    RectTransform& fillRect =
+        Place("Fill", progress, kCentre, Vector2::zero, Vector2(HudCanvas::kProgressBarWidth, 36));
+    Image& fill = PaintRounded(fillRect, kBarFill, 36);
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Horizontal);
     fill.SetFillOrigin(static_cast<int>(Image::OriginHorizontal::Left));
     fill.SetFillAmount(0.0f);
-    RectTransform& arrow = Place("Arrow", fillRect, Vector2(0, 0.5f), Vector2(0, -44), Vector2(36, 36));
-    Paint(arrow, kBarFill, false);
+    RectTransform& arrow = Place("Arrow", fillRect, Vector2(0, 0.5f), Vector2(0, -46), Vector2(44, 40));
+    PaintIcon(arrow, Icon::Pointer, kBarFill);
 
     RectTransform& scoreRect = Place("Score", top, kTop, Vector2(0, -280), Vector2(700, 160));
     Text& score = Label(scoreRect, "0", 120, true);
 
     RectTransform& comboRect = Place("Combo", top, Vector2(0, 0.5f), Vector2(90, 0), Vector2(44, 640));
-    Paint(comboRect, kBarBack, false);
-    Image& comboFill = Paint(Stretch("Fill", comboRect), kBarFill, false);
+    PaintRounded(comboRect, kBarBack, 44);
+    Image& comboFill =
+        PaintRounded(Place("Fill", comboRect, kCentre, Vector2::zero, Vector2(44, 640)), kBarFill, 44);
     comboFill.SetType(Image::Type::Filled);
     comboFill.SetFillMethod(Image::FillMethod::Vertical);
     comboFill.SetFillOrigin(static_cast<int>(Image::OriginVertical::Bottom));
@@ -137,33 +167,50 @@ HudCanvas BuildHudCanvas(Transform* parent) {
 
     // The menu takes no hits: the first press goes through it to the input zone.
     RectTransform& menu = Stretch("MenuPanel", top);
-    Label(Place("Title", menu, kCentre, Vector2(0, 420), Vector2(900, 200)), "RINGFALL", 150, true);
+    // Narrow enough to leave the settings column at the right edge clear.
+    Label(Place("Title", menu, kCentre, Vector2(0, 420), Vector2(720, 200)), "RINGFALL", 130, true);
     Label(Place("Hint", menu, kCentre, Vector2(0, -520), Vector2(900, 120)), "HOLD TO SMASH", 70);
 
     RectTransform& win = Stretch("WinPanel", top);
-    Paint(win, Color(0, 0, 0, 0.35f), true);
+    Paint(win, kBackdrop, true);
     TapTrigger& winTap = win.gameObject().AddComponent<TapTrigger>();
-    Text& levelLabel = Label(Place("LevelText", win, kCentre, Vector2(0, 300), Vector2(900, 160)),
+    PaintRounded(Place("Card", win, kCentre, Vector2(0, 250), Vector2(860, 640)), kCard, kCardRadius);
+    PaintIcon(Place("StarLeft", win, kCentre, Vector2(-170, 450), Vector2(120, 120)), Icon::Star, kGold);
+    PaintIcon(Place("StarMiddle", win, kCentre, Vector2(0, 480), Vector2(160, 160)), Icon::Star, kGold);
+    PaintIcon(Place("StarRight", win, kCentre, Vector2(170, 450), Vector2(120, 120)), Icon::Star, kGold);
+    Text& levelLabel = Label(Place("LevelText", win, kCentre, Vector2(0, 290), Vector2(900, 160)),
                              UIController::kLevelTextPrefix + "1", 110, true);
-    Label(Place("Completed", win, kCentre, Vector2(0, 160), Vector2(900, 120)), "COMPLETED", 80);
+    Label(Place("Completed", win, kCentre, Vector2(0, 150), Vector2(900, 120)), "COMPLETED", 80)
+        .SetColor(kWinText);
     RectTransform& prompt = Place("ClickToNext", win, kCentre, Vector2(0, -420), Vector2(900, 120));
     Label(prompt, "TAP TO CONTINUE", 64);
     win.gameObject().SetActive(false);
 
     RectTransform& over = Stretch("GameOverPanel", top);
-    Paint(over, Color(0, 0, 0, 0.5f), true);
+    Paint(over, kBackdrop, true);
     RectTransform& plain = Stretch("DefaultGameOverPanel", over);
-    Label(Place("Title", plain, kCentre, Vector2(0, 420), Vector2(900, 160)), "GAME OVER", 110, true);
+    PaintRounded(Place("Card", plain, kCentre, Vector2(0, 170), Vector2(860, 760)), kCard, kCardRadius);
+    Label(Place("Title", plain, kCentre, Vector2(0, 440), Vector2(900, 160)), "GAME OVER", 110, true)
+        .SetColor(kLoseText);
     Text& result = Label(Place("ResultScore", plain, kCentre, Vector2(0, 180), Vector2(900, 220)),
                          UIController::kResultScoreStartText, 180, true);
-    Label(Place("BestLabel", plain, kCentre, Vector2(0, -10), Vector2(900, 90)), "BEST", 60);
+    PaintIcon(Place("BestStar", plain, kCentre, Vector2(-115, -10), Vector2(64, 64)), Icon::Star, kGold);
+    Label(Place("BestLabel", plain, kCentre, Vector2(20, -10), Vector2(900, 90)), "BEST", 60).SetColor(kGold);
     Text& best = Label(Place("BestScore", plain, kCentre, Vector2(0, -100), Vector2(900, 110)), "0", 90);
     engine::Button& replay =
-        MakeButton("ReplayButton", plain, Vector2(0, -420), Vector2(460, 150), kButton, "REPLAY");
+        MakeButton("ReplayButton", plain, Vector2(0, -420), Vector2(520, 150), kButton, "REPLAY");
+    // The caption moves right to make room for the arrow.
+    if (Transform* caption = replay.transform().Find("Caption"))
+        static_cast<RectTransform*>(caption)->SetAnchoredPosition(Vector2(40, 0));
+    PaintIcon(Place("ReplayIcon", replay.transform(), kCentre, Vector2(-150, 0), Vector2(84, 84)),
+              Icon::Replay, kBarFill);
     RectTransform& revive = Stretch("ReviveGameOverPanel", over);
-    Label(Place("Title", revive, kCentre, Vector2(0, 420), Vector2(900, 160)), "CONTINUE?", 110, true);
-    Image& reviveFill =
-        Paint(Place("ReviveFill", revive, kCentre, Vector2(0, 120), Vector2(320, 320)), kBarFill, false);
+    PaintRounded(Place("Card", revive, kCentre, Vector2(0, 100), Vector2(860, 900)), kCard, kCardRadius);
+    Label(Place("Title", revive, kCentre, Vector2(0, 440), Vector2(900, 160)), "CONTINUE?", 110, true);
+    PaintIcon(Place("ReviveTrack", revive, kCentre, Vector2(0, 120), Vector2(320, 320)), Icon::Disc,
+              kBarBack);
+    Image& reviveFill = PaintIcon(Place("ReviveFill", revive, kCentre, Vector2(0, 120), Vector2(320, 320)),
+                                  Icon::Disc, kButton);
     reviveFill.SetType(Image::Type::Filled);
     reviveFill.SetFillMethod(Image::FillMethod::Radial360);
     reviveFill.SetFillOrigin(static_cast<int>(Image::Origin360::Top));

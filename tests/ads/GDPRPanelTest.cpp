@@ -113,7 +113,8 @@ TEST_F(GDPRPanelTest, TheSettingsButtonShowsOnlyWhenConsentIsRequiredAndReopensT
     CreatePanel().SetGDPRStateButton(true);
     // The audio service with a button sound of its own.
     Kestrune::AudioSettings audio;
-    audio.sounds.buttonSound = engine::AudioClip::Create("consent button", std::vector<float>(800, 0.1f), 1, 8000);
+    audio.sounds.buttonSound =
+        engine::AudioClip::Create("consent button", std::vector<float>(800, 0.1f), 1, 8000);
     Kestrune::AudioController controller;
     controller.Init(&audio, engine::GameObject::Create("Audio"));
     engine::AudioMixer::ClearPlayLog();

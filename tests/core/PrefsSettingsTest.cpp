@@ -97,6 +97,17 @@ TEST_F(PrefsSettingsTest, StoredBoolTextLoadsInAnyCaseAndGarbageGivesTheDefault)
 }
 
 // Every typed record, in a container that uses all seven types.
+TEST_F(PrefsSettingsTest, SettingsThatGoAreNoLongerTheOnesInUse) {
+    prefs->Init();
+    ASSERT_EQ(PrefsSettings::prefsSettings, prefs.get());
+    auto other = PrefsSettings::FromJson(nlohmann::json::parse(kAsset), "test", "other");
+    other.reset();
+    EXPECT_EQ(PrefsSettings::prefsSettings, prefs.get()) << "settings never published take nothing with them";
+    prefs.reset();
+    EXPECT_EQ(PrefsSettings::prefsSettings, nullptr) << "a freed settings object must not stay published";
+    EXPECT_THROW(PrefsSettings::GetBool(Key::Vibration), std::exception) << "reads now fail as before loading";
+}
+
 TEST(PrefsSettingsTypes, LongDoubleAndDateTimeRoundTripInLocaleFreeText) {
     PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     PrefsSettings prefs;

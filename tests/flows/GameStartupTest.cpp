@@ -165,7 +165,8 @@ TEST_F(GameStartupTest, TheStartUpSceneHandsOverToTheGameInTheMenu) {
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
     EXPECT_NE(Kestrune::AudioController::Instance(), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("AudioService"), nullptr) << "the game plays through the start-up's service";
+    EXPECT_EQ(engine::GameObject::Find("AudioService"), nullptr)
+        << "the game plays through the start-up's service";
     EXPECT_NE(engine::GameObject::Find("SettingsCanvas"), nullptr) << "the gear shows with the menu";
 }
 
@@ -178,7 +179,8 @@ TEST_F(GameStartupTest, TheGameHandsItsCameraToTheRewardRootAndTheRootsCameraToT
     EXPECT_EQ(root->Camera(), scene.camera.get()) << "the root renders through the game's camera";
     engine::Transform* uiCamera = root->transform().Find(Reward::AppRootTemplate::kCameraName);
     ASSERT_NE(uiCamera, nullptr);
-    EXPECT_FALSE(uiCamera->gameObject().activeSelf()) << "the root's own camera is switched off at the hand-over";
+    EXPECT_FALSE(uiCamera->gameObject().activeSelf())
+        << "the root's own camera is switched off at the hand-over";
     Reward::CanvasWebViewTouchCtrl* touch = Reward::CanvasWebViewTouchCtrl::Existing();
     ASSERT_NE(touch, nullptr) << "the hand-over fetches the touch controller";
     EXPECT_EQ(touch->uiCamera.get(), root->Camera());

@@ -200,7 +200,8 @@ TEST_F(GameLookTest, TheSceneSoundsPlayThroughTheAudioServiceAndItsPoolOnly) {
     // No sources of the scene's own: every source is the service's.
     for (const auto& object : engine::World::Get().objects()) {
         if (!object || !object->GetComponent<engine::AudioSource>()) continue;
-        EXPECT_EQ(object.get(), audioService.TargetObject()) << object->name() << " holds a source of its own";
+        EXPECT_EQ(object.get(), audioService.TargetObject())
+            << object->name() << " holds a source of its own";
     }
 }
 

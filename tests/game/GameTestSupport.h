@@ -1,8 +1,9 @@
 #pragma once
 // A fresh engine with a tween scheduler, an in-memory preference store, the audio service on the
 // shipped audio settings (its plays read back from the mixer's log, vibrations from a recording
-// vibrator), no reward handlers, and the game's templates; levels are built in code with rings that are all normal ('.') or all
-// obstacle ('#'), so a test does not depend on which part the spinning tower puts under the ball.
+// vibrator), no reward handlers, and the game's templates; levels are built in code with rings that are all
+// normal ('.') or all obstacle ('#'), so a test does not depend on which part the spinning tower puts under
+// the ball.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -175,7 +176,9 @@ protected:
     Kestrune::GameController& game() { return *scene.gameController; }
     Kestrune::PlayerController& player() { return *scene.playerController; }
     Kestrune::LevelController& tower() { return *scene.levelController; }
-    static void EnableVibration() { Kestrune::PrefsSettings::SetBool(Kestrune::PrefsSettings::Key::Vibration, true); }
+    static void EnableVibration() {
+        Kestrune::PrefsSettings::SetBool(Kestrune::PrefsSettings::Key::Vibration, true);
+    }
     // What the audio service played since the test began.
     static std::vector<engine::PlayedSound> Sounds() { return engine::AudioMixer::PlayLog(); }
     static int CountSounds(const std::string& clipName) {

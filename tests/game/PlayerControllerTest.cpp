@@ -7,7 +7,6 @@
 namespace game_test {
 namespace {
 
-
 class PlayerControllerTest : public GameFixture {
 protected:
     // Records every landing as the ball reports it.

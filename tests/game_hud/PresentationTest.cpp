@@ -21,8 +21,8 @@
 #include "game/EffectTemplates.h"
 #include "game/GradientBackground.h"
 #include "game/PlayerHitParticle.h"
-#include "ui/AudioController.h"
 #include "tests/game_hud/HudFixture.h"
+#include "ui/AudioController.h"
 
 namespace {
 
