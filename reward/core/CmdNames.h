@@ -17,8 +17,8 @@ struct CmdNames {
     inline static const std::string MoneyRing = "reward.moneyRing";
 
     static const std::array<std::string, 9>& All() {
-        static const std::array<std::string, 9> all = {WalletChecked, GameReady,   LevelChanged,
-                                                       RewardClaimed, RewardPop,   LevelWin,
+        static const std::array<std::string, 9> all = {WalletChecked, GameReady,    LevelChanged,
+                                                       RewardClaimed, RewardPop,    LevelWin,
                                                        FloatReward,   PropsChanged, MoneyRing};
         return all;
     }

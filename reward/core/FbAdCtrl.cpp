@@ -24,11 +24,21 @@ void FbAdCtrl::SetConfig(const AdCapCfg& cfg) {
     limits_ = AdCapRules::Configure(cfg.showInterval, cfg.hourLimit, cfg.dailyLimit);
 }
 
-int FbAdCtrl::prevTimestamp() const { return PrefsStore::GetInt(prev_ad_timestamp, 0); }
-int FbAdCtrl::hourTimestamp() const { return PrefsStore::GetInt(hour_timestamp, 0); }
-int FbAdCtrl::dailyTimestamp() const { return PrefsStore::GetInt(daily_timestamp, 0); }
-int FbAdCtrl::hourCount() const { return PrefsStore::GetInt(hour_key, 0); }
-int FbAdCtrl::dailyCount() const { return PrefsStore::GetInt(daily_key, 0); }
+int FbAdCtrl::prevTimestamp() const {
+    return PrefsStore::GetInt(prev_ad_timestamp, 0);
+}
+int FbAdCtrl::hourTimestamp() const {
+    return PrefsStore::GetInt(hour_timestamp, 0);
+}
+int FbAdCtrl::dailyTimestamp() const {
+    return PrefsStore::GetInt(daily_timestamp, 0);
+}
+int FbAdCtrl::hourCount() const {
+    return PrefsStore::GetInt(hour_key, 0);
+}
+int FbAdCtrl::dailyCount() const {
+    return PrefsStore::GetInt(daily_key, 0);
+}
 
 AdCapState FbAdCtrl::State() const {
     return {prevTimestamp(), hourTimestamp(), dailyTimestamp(), hourCount(), dailyCount()};

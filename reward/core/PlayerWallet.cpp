@@ -106,14 +106,16 @@ void PlayerWallet::CheckAway() {
 
 void PlayerWallet::TryShowReEnterAd() {
     if (!WalletRules::AwayLongEnough(SecondsAway(), InterInterval())) return;
-    CommUtil::ShowInterstitial(AdPlacements::ReEnter, [](ArgsPtr) {}, false);
+    CommUtil::ShowInterstitial(
+        AdPlacements::ReEnter, [](ArgsPtr) {}, false);
 }
 
 void PlayerWallet::OnTryShowLaunchIter(ArgsPtr /*args*/) {
     if (!PrefsStore::HasKey(kLaunchMarkerKey)) return;
     PrefsStore::SetInt(kLaunchMarkerKey, 1);
     if (!WalletRules::AwayLongEnough(SecondsAway(), InterInterval())) return;
-    CommUtil::ShowInterstitial(AdPlacements::Launch, [](ArgsPtr) {}, false);
+    CommUtil::ShowInterstitial(
+        AdPlacements::Launch, [](ArgsPtr) {}, false);
 }
 
 void PlayerWallet::OnResumed(ArgsPtr /*args*/) {

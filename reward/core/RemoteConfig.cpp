@@ -40,7 +40,8 @@ std::string ReadString(const Json& value, const std::string& where) {
 
 // JSON integers, 64-bit ones narrowed.
 int ReadInt(const Json& value, const std::string& where) {
-    if (value.is_number_unsigned()) return static_cast<int>(static_cast<std::int64_t>(value.get<std::uint64_t>()));
+    if (value.is_number_unsigned())
+        return static_cast<int>(static_cast<std::int64_t>(value.get<std::uint64_t>()));
     if (value.is_number_integer()) return static_cast<int>(value.get<std::int64_t>());
     Fail(where, "not an integer");
 }
@@ -112,7 +113,8 @@ RemoteConfig ParseOrThrow(const Json& data) {
     ReadStringMember(data, K::OfferWallCountries, config.offerWallCountries);
     ReadStringMember(data, K::PartnerWallCountries, config.partnerWallCountries);
     ReadStringMember(data, K::RateCountries, config.rateCountries);
-    if (const Json* value = Member(data, K::InterInterval)) config.interInterval = ReadInt(*value, K::InterInterval);
+    if (const Json* value = Member(data, K::InterInterval))
+        config.interInterval = ReadInt(*value, K::InterInterval);
 
     config.cashOuts = ReadList<CashOutCfg>(data, K::CashOuts, [](const Json& row, const std::string& where) {
         CashOutCfg cashOut;
@@ -123,14 +125,15 @@ RemoteConfig ParseOrThrow(const Json& data) {
     });
     if (const Json* cashOuts = Member(data, K::CashOuts)) config.cashOutsJson = cashOuts->dump();
 
-    config.levelBands = ReadList<LevelBandCfg>(data, K::LevelBands, [](const Json& row, const std::string& where) {
-        LevelBandCfg band;
-        band.bandId = ReadInt(Required(row, K::BandId, where), where + "." + K::BandId);
-        band.levels = ReadPair(Required(row, K::Levels, where), where + "." + K::Levels);
-        band.levelReward = ReadPair(Required(row, K::LevelReward, where), where + "." + K::LevelReward);
-        band.ringReward = ReadPair(Required(row, K::RingReward, where), where + "." + K::RingReward);
-        return band;
-    });
+    config.levelBands =
+        ReadList<LevelBandCfg>(data, K::LevelBands, [](const Json& row, const std::string& where) {
+            LevelBandCfg band;
+            band.bandId = ReadInt(Required(row, K::BandId, where), where + "." + K::BandId);
+            band.levels = ReadPair(Required(row, K::Levels, where), where + "." + K::Levels);
+            band.levelReward = ReadPair(Required(row, K::LevelReward, where), where + "." + K::LevelReward);
+            band.ringReward = ReadPair(Required(row, K::RingReward, where), where + "." + K::RingReward);
+            return band;
+        });
 
     config.popTypes = ReadList<PopTypeCfg>(data, K::PopTypes, [](const Json& row, const std::string& where) {
         PopTypeCfg pop;
@@ -140,16 +143,18 @@ RemoteConfig ParseOrThrow(const Json& data) {
         return pop;
     });
 
-    config.bubbleCoins = ReadList<BubbleCoinCfg>(data, K::BubbleCoins, [](const Json& row, const std::string& where) {
-        BubbleCoinCfg coin;
-        coin.countries = ReadString(Required(row, K::Countries, where), where + "." + K::Countries);
-        coin.coinValue = ReadInt(Required(row, K::CoinValue, where), where + "." + K::CoinValue);
-        coin.styles = ReadString(Required(row, K::Styles, where), where + "." + K::Styles);
-        coin.passThreshold = ReadFloat(Required(row, K::PassThreshold, where), where + "." + K::PassThreshold);
-        if (const Json* value = Member(row, K::AdThreshold))
-            coin.adThreshold = ReadFloat(*value, where + "." + K::AdThreshold);
-        return coin;
-    });
+    config.bubbleCoins =
+        ReadList<BubbleCoinCfg>(data, K::BubbleCoins, [](const Json& row, const std::string& where) {
+            BubbleCoinCfg coin;
+            coin.countries = ReadString(Required(row, K::Countries, where), where + "." + K::Countries);
+            coin.coinValue = ReadInt(Required(row, K::CoinValue, where), where + "." + K::CoinValue);
+            coin.styles = ReadString(Required(row, K::Styles, where), where + "." + K::Styles);
+            coin.passThreshold =
+                ReadFloat(Required(row, K::PassThreshold, where), where + "." + K::PassThreshold);
+            if (const Json* value = Member(row, K::AdThreshold))
+                coin.adThreshold = ReadFloat(*value, where + "." + K::AdThreshold);
+            return coin;
+        });
 
     if (const Json* value = Member(data, K::RewardCap)) config.rewardCap = ReadCap(*value, K::RewardCap);
     if (const Json* value = Member(data, K::InterCap)) config.interCap = ReadCap(*value, K::InterCap);

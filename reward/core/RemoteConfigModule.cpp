@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/core/Random.h"
-#include "engine/platform/DeviceServices.h"
+#include "reward/base/AndroidBridge.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ChanceDraw.h"
@@ -13,6 +13,7 @@
 #include "reward/base/FullscreenAdManager.h"
 #include "reward/base/HttpCmd.h"
 #include "reward/base/PrefsStore.h"
+#include "reward/base/RetryRequest.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RewardRules.h"
@@ -77,11 +78,12 @@ void ToastUnlessOk(const std::string& body) {
     const auto answer = engine::ParseJson(body, "page request answer");
     if (!answer || !answer->is_object()) return;
     const auto code = answer->find(OperatorApi::kCodeKey);
-    if (code != answer->end() && code->is_number_integer() && code->get<std::int64_t>() == OperatorApi::kCodeOk)
+    if (code != answer->end() && code->is_number_integer() &&
+        code->get<std::int64_t>() == OperatorApi::kCodeOk)
         return;
     const auto message = answer->find(OperatorApi::kMessageKey);
     if (message != answer->end() && message->is_string() && !message->get_ref<const std::string&>().empty())
-        engine::DeviceServices::Get().ShowToast(message->get<std::string>());
+        AndroidBridge::ShowToast(message->get<std::string>());
 }
 
 float Draw(const std::optional<RewardRange>& range) {
@@ -122,8 +124,7 @@ void RemoteConfigModule::OnInit() {
         const std::optional<engine::Json> answer = engine::ParseJson(text, "cached configuration");
         if (!answer || !answer->is_object()) continue;
         const auto data = answer->find(RemoteConfigKeys::Data);
-        std::optional<RemoteConfig> config =
-            ParseConfig(data == answer->end() ? engine::Json::object() : *data);
+        std::optional<RemoteConfig> config = ParseConfig(data == answer->end() ? engine::Json() : *data);
         if (!config) continue;
         Install(std::move(*config));
         break;
@@ -139,6 +140,36 @@ void RemoteConfigModule::OnInit() {
     Subscribe(CmdNames::LevelChanged, [this](ArgsPtr args) { UpdateLevel(std::move(args)); });
 }
 
+void RemoteConfigModule::RequestConfig() {
+    ArgsPtr request = Args::New();
+    request->Set(HttpCmd::kPathKey, OperatorApi::kConfigPath);
+    request->Set(HttpCmd::kFlagKey, true);
+    // Found again when the answer comes: the hub owns the module, the request may outlive a test's hub.
+    request->Callback = [](ArgsPtr reply) {
+        try {
+            AppFacade::GetModule<RemoteConfigModule>().OnConfigLoaded(reply);
+        } catch (const std::out_of_range&) {
+            CommUtil::Log("RemoteConfigModule: configuration answer without the module; dropped");
+        }
+    };
+    RetryRequest::Send(request, kRetryTimeouts);
+    CommUtil::Log("RemoteConfigModule: configuration requested");
+}
+
+void RemoteConfigModule::OnConfigLoaded(const ArgsPtr& reply) {
+    RequestResult result = RequestResult::DataProcessingError;
+    try {
+        if (reply) result = reply->Get<RequestResult>(HttpCmd::kResultKey);
+    } catch (const InvalidCastError&) {
+    }
+    if (result != RequestResult::Success) {
+        CommUtil::Log("RemoteConfigModule: configuration request failed: " +
+                      std::string(RequestResultName(result)));
+        return;
+    }
+    ApplyAnswer(ReplyBody(reply));
+}
+
 bool RemoteConfigModule::ApplyAnswer(const std::string& body) {
     CommUtil::Log("RemoteConfigModule: answer " + body);
     const std::optional<engine::Json> answer = engine::ParseJson(body, "configuration answer");
@@ -146,13 +177,14 @@ bool RemoteConfigModule::ApplyAnswer(const std::string& body) {
     const auto code = answer->find(RemoteConfigKeys::Code);
     if (code == answer->end() || !code->is_number_integer() || code->get<std::int64_t>() != 200) return false;
     const auto data = answer->find(RemoteConfigKeys::Data);
-    std::optional<RemoteConfig> config = ParseConfig(data == answer->end() ? engine::Json::object() : *data);
+    std::optional<RemoteConfig> config = ParseConfig(data == answer->end() ? engine::Json() : *data);
     if (!config) return false;
 
     Install(std::move(*config));
     PrefsStore::SetString(KEY_LOCAL_CONFIG, body);
     ApplyInterInterval(Config->interInterval);
-    if (RewardRules::WhiteListHas(Config->whiteList, DeviceProfile::SimCountry())) DeviceProfile::SetWhiteListed(true);
+    if (RewardRules::WhiteListHas(Config->whiteList, DeviceProfile::SimCountry()))
+        DeviceProfile::SetWhiteListed(true);
     AppFacade::Emit(BaseEventNames::EarnStateChanged);
     return true;
 }
@@ -194,9 +226,9 @@ const BubbleCoinCfg* RemoteConfigModule::GetCurrBubbleCoinCfg() const {
     return RewardRules::SelectRow(Config->bubbleCoins, DeviceProfile::SimCountry());
 }
 
-PopTypeCfg* RemoteConfigModule::GetCurrPopType() {
+const PopTypeCfg* RemoteConfigModule::GetCurrPopType() const {
     if (!Config) return nullptr;
-    return const_cast<PopTypeCfg*>(RewardRules::SelectRow(Config->popTypes, DeviceProfile::SimCountry()));
+    return RewardRules::SelectRow(Config->popTypes, DeviceProfile::SimCountry());
 }
 
 std::optional<std::string> RemoteConfigModule::NextPopType() {
@@ -207,7 +239,8 @@ std::optional<std::string> RemoteConfigModule::NextPopType() {
         row.popTypeCache = RewardRules::SplitCommas(row.popTypeList);
         PrefsStore::SetInt(kRotationIndexKey, 0);
     }
-    const RotationStep step = RewardRules::Rotate(PrefsStore::GetInt(kRotationIndexKey, 0), row.popTypeCache->size());
+    const RotationStep step =
+        RewardRules::Rotate(PrefsStore::GetInt(kRotationIndexKey, 0), row.popTypeCache->size());
     if (!step.pick) return std::nullopt;
     PrefsStore::SetInt(kRotationIndexKey, step.nextIndex);
     return (*row.popTypeCache)[*step.pick];
@@ -294,7 +327,8 @@ void RemoteConfigModule::SignedRequest(const std::string& cashAccount, const std
     ArgsPtr body = Args::New();
     for (const auto& [key, value] : members) {
         if (key == OperatorApi::kTimestampKey)
-            body->Set(key, now);  // The request carries the real time; only the signature used the lowered one.
+            body->Set(key,
+                      now);  // The request carries the real time; only the signature used the lowered one.
         else
             body->Set(key, value);
     }

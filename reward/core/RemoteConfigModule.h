@@ -39,6 +39,14 @@ public:
 
     void OnInit() override;
 
+    // Per-attempt time-outs of the configuration request; -1 repeats the last until an answer comes.
+    inline static const std::vector<double> kRetryTimeouts = {5, 5, 10, -1};
+
+    // Asks the service for the configuration, with retries.
+    static void RequestConfig();
+    // The HTTP command's answer to the configuration request.
+    void OnConfigLoaded(const ArgsPtr& reply);
+
     // The cached answer text, or the built-in one.
     static std::string LoadCachedConfig();
     // Applies a service answer: only a whole, parsed answer with code 200 changes anything.
@@ -51,7 +59,7 @@ public:
     void SetupAdCaps();
 
     const BubbleCoinCfg* GetCurrBubbleCoinCfg() const;
-    PopTypeCfg* GetCurrPopType();
+    const PopTypeCfg* GetCurrPopType() const;
     std::optional<std::string> NextPopType();
     int BubbleCoinValue() const;
     std::optional<std::vector<std::string>> BubbleCoinStyles() const;
@@ -74,8 +82,9 @@ public:
     static std::string LoadPageValue();
 
     // Service calls a reward page asks for; each answer goes back to the page as a script.
-    static void SignedRequest(const std::string& cashAccount, const std::string& rewardId, const std::string& extraA,
-                              const std::string& extraB, const std::string& extraC);
+    static void SignedRequest(const std::string& cashAccount, const std::string& rewardId,
+                              const std::string& extraA, const std::string& extraB,
+                              const std::string& extraC);
     static void checkWithDrawStatus(const std::string& cashAccount, const std::string& rewardId);
     static void QueryReward(const std::string& rewardId);
     static void OnSignedResult(const ArgsPtr& reply);

@@ -22,7 +22,8 @@ public:
     inline static const std::string kAlertTitleKey = "title";
     inline static const std::string kAlertMessageKey = "message";
     inline static const std::string kAlertTitle = "No video yet";
-    inline static const std::string kAlertMessage = "There is no video to watch right now. Please try again later.";
+    inline static const std::string kAlertMessage =
+        "There is no video to watch right now. Please try again later.";
 
     bool showAlert = true;
 
@@ -34,7 +35,9 @@ public:
     void ShowNotReady() const;
 
     // Whether a rewarded request's answer is a failure: callers then grant nothing.
-    static bool Failed(const ArgsPtr& result) { return !result || result->Has(kRewardFailKey) || result->Has(kInterFailKey); }
+    static bool Failed(const ArgsPtr& result) {
+        return !result || result->Has(kRewardFailKey) || result->Has(kInterFailKey);
+    }
 
 private:
     // The cap of the remote configuration, or null when that module is not registered.

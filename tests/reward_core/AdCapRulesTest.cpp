@@ -51,7 +51,8 @@ TEST(AdCapRules, CanPlayNeedsRoomInBothWindowsAndMoreThanThirtySeconds) {
         state.dailyCount = c.dailyCount;
         EXPECT_EQ(AdCapRules::CanPlay(state, limits, c.now), c.expected) << c.name;
     }
-    EXPECT_FALSE(AdCapRules::CanPlay(AdCapState{}, AdCapLimits{}, kT0)) << "a cap never configured allows nothing";
+    EXPECT_FALSE(AdCapRules::CanPlay(AdCapState{}, AdCapLimits{}, kT0))
+        << "a cap never configured allows nothing";
 }
 
 TEST(AdCapRules, AfterPlayOpensWindowsAndSkipsAdsWithinTheGap) {
@@ -81,14 +82,21 @@ TEST(AdCapRules, TickMovesWindowsByTheHourAndTheDayAndFollowsTheClockBack) {
         {"within the hour", kT0 + 3600, opened},
         {"one hour and a second", kT0 + 3601, {start, start + 3600, start, 0, 4}},
         {"clock forward 2.5 hours", kT0 + 9000, {start, start + 7200, start, 0, 4}},
-        {"25 hours: a day on, both counts cleared", kT0 + 25 * 3600, {start, start + 25 * 3600, start + 86400, 0, 0}},
-        {"clock forward 3 days and a bit", kT0 + 3 * 86400 + 5, {start, start + 3 * 86400, start + 3 * 86400, 0, 0}},
-        {"clock back an hour: starts move, counts stay", kT0 - 3600, {start, start - 3600, start - 3600, 3, 4}},
+        {"25 hours: a day on, both counts cleared",
+         kT0 + 25 * 3600,
+         {start, start + 25 * 3600, start + 86400, 0, 0}},
+        {"clock forward 3 days and a bit",
+         kT0 + 3 * 86400 + 5,
+         {start, start + 3 * 86400, start + 3 * 86400, 0, 0}},
+        {"clock back an hour: starts move, counts stay",
+         kT0 - 3600,
+         {start, start - 3600, start - 3600, 3, 4}},
         {"same second counts as set back", kT0, opened},
     };
     for (const Case& c : cases) {
         const AdCapState after = AdCapRules::AfterTick(opened, c.now);
-        EXPECT_EQ(after, c.expected) << c.name << ": got " << Describe(after) << ", want " << Describe(c.expected);
+        EXPECT_EQ(after, c.expected) << c.name << ": got " << Describe(after) << ", want "
+                                     << Describe(c.expected);
     }
 }
 

@@ -69,7 +69,8 @@ TEST_F(PlayerWalletTest, CashIsFlooredAtZeroWithAnEventOnEveryChange) {
 TEST_F(PlayerWalletTest, ValuesThatAreNotFiniteNeverReachTheBalance) {
     HubProbe& probe = HubProbe::Listen({PlayerWallet::CashChanged});
     PlayerWallet::SetCash(4);
-    for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    for (float bad :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         PlayerWallet::SetCash(bad);
         PlayerWallet::AddCash(bad);
         EXPECT_EQ(PlayerWallet::Cash(), 4.f) << "after " << bad;
@@ -84,7 +85,8 @@ TEST_F(PlayerWalletTest, DefaultsAndTheValueEventsOfPropsLevelAndCoins) {
     EXPECT_EQ(PlayerWallet::Props(), 1);
     EXPECT_EQ(PlayerWallet::Level(), 1);
     EXPECT_EQ(PlayerWallet::Coins(), 100);
-    HubProbe& probe = HubProbe::Listen({CmdNames::PropsChanged, CmdNames::LevelChanged, PlayerWallet::CoinsChanged});
+    HubProbe& probe =
+        HubProbe::Listen({CmdNames::PropsChanged, CmdNames::LevelChanged, PlayerWallet::CoinsChanged});
     PlayerWallet::SetProps(-2);
     PlayerWallet::SetLevel(7);
     PlayerWallet::SetCoins(-3);

@@ -2,20 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "HubProbe.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/TestDeviceBridge.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ClockUtil.h"
 #include "reward/base/DeviceProfile.h"
+#include "reward/base/FullscreenAdManager.h"
+#include "reward/base/HttpCmd.h"
+#include "reward/base/OperatorApi.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward_base/RewardTestFixture.h"
+#include "support/FrameStepping.h"
+#include "support/OperatorService.h"
 
 using engine::Json;
 using Reward::AppFacade;
+using Reward::ArgsPtr;
 using Reward::BaseEventNames;
 using Reward::DeviceProfile;
+using Reward::HttpCmd;
+using Reward::OperatorApi;
 using Reward::PrefsStore;
 using Reward::RemoteConfigModule;
 
@@ -120,6 +134,7 @@ TEST_F(RemoteConfigModuleTest, IgnoredAnswersChangeNothing) {
         {"a malformed member", Answer(bad)},
         {"no JSON", "<html>"},
         {"code missing", Json{{"data", Data()}}.dump()},
+        {"data missing", Json{{"code", 200}}.dump()},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(module.ApplyAnswer(c.body)) << c.name;
@@ -135,8 +150,10 @@ TEST_F(RemoteConfigModuleTest, WhiteListIsOnlyEverSet) {
         const char* country;
         const char* whiteList;
         bool listed;
-    } cases[] = {{"listed", " gb ", "us,gb", true}, {"not listed", "FR", "us,gb", false},
-                 {"blank country", "  ", "us, gb", false}, {"empty list", "US", "", false}};
+    } cases[] = {{"listed", " gb ", "us,gb", true},
+                 {"not listed", "FR", "us,gb", false},
+                 {"blank country", "  ", "us, gb", false},
+                 {"empty list", "US", "", false}};
     for (const Case& c : cases) {
         ResetAll();
         RemoteConfigModule::ResetStatics();
@@ -220,4 +237,206 @@ TEST_F(RemoteConfigModuleTest, CapsAreTickedEverySecond) {
     EXPECT_EQ(module.rewardCap().hourCount(), 0) << "the tick cleared the hour";
     EXPECT_EQ(module.rewardCap().hourTimestamp(), kNow + 3600);
     EXPECT_EQ(module.rewardCap().dailyCount(), 1);
+}
+
+namespace {
+
+// The configuration request against the operator test service on 127.0.0.1.
+class RemoteConfigRequestTest : public RemoteConfigModuleTest {
+protected:
+    void SetUp() override {
+        RemoteConfigModuleTest::SetUp();
+        PrefsStore::LoadOrCreateSalt();
+        Reward::HttpCmd::SetClient(&client);
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        ASSERT_TRUE(service.Running()) << service.Error();
+        service.Connect();
+        DeviceProfile::SetSimCountry("GB");
+    }
+    void TearDown() override {
+        engine::Engine::RemoveHook(hook);
+        Reward::HttpCmd::Reset();
+        RemoteConfigModuleTest::TearDown();
+    }
+    // Steps quarter seconds of game time (the retry waits run on it) until the cache changed.
+    bool StepUntilCached(const std::string& before) {
+        return test::StepUntil(
+            [&] { return PrefsStore::GetStringOrEmpty(RemoteConfigModule::KEY_LOCAL_CONFIG) != before; }, 20,
+            0.25);
+    }
+
+    engine::HttpClient client;
+    engine::Engine::HookToken hook = 0;
+    test::OperatorService service;
+};
+
+}  // namespace
+
+TEST_F(RemoteConfigRequestTest, RetriesThrough503sUntilALate200AndAppliesIt) {
+    Register();
+    service.Script(Reward::OperatorApi::kConfigPath, test::OperatorReply::Status(503), 3);
+    RemoteConfigModule::RequestConfig();
+    // Time-outs 5, 5, 10, then 10 again: the fourth attempt comes 20 s after the first.
+    test::StepUntil([&] { return service.Count(Reward::OperatorApi::kConfigPath) >= 3; }, 20, 0.25);
+    const double third = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(StepUntilCached(""));
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - third, 9.5) << "the last wait repeats the 10 s time-out";
+    EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 4u);
+    ASSERT_TRUE(RemoteConfigModule::Config);
+    EXPECT_EQ(RemoteConfigModule::Config->interInterval, 60) << "the fixture's answer";
+    EXPECT_TRUE(DeviceProfile::InWhiteList()) << "the fixture white-lists GB";
+    EXPECT_EQ(Reward::FullscreenAdManager::InterInterval(), 60);
+}
+
+TEST_F(RemoteConfigRequestTest, AnAnswerWithAMalformedMemberChangesNothing) {
+    Register();
+    const int before = RemoteConfigModule::Config->interInterval;
+    service.Script(Reward::OperatorApi::kConfigPath,
+                   test::OperatorReply::Malformed("/data/levelBands/0/ringReward", Json::array({1})));
+    RemoteConfigModule::RequestConfig();
+    ASSERT_TRUE(
+        test::StepUntil([&] { return service.Count(Reward::OperatorApi::kConfigPath) == 1; }, 10, 0.1));
+    test::StepFor(0.3, 0.1);
+    EXPECT_EQ(RemoteConfigModule::Config->interInterval, before);
+    EXPECT_FALSE(PrefsStore::HasKey(RemoteConfigModule::KEY_LOCAL_CONFIG)) << "nothing cached";
+    EXPECT_FALSE(DeviceProfile::InWhiteList());
+}
+
+TEST_F(RemoteConfigRequestTest, TheOperatorFixtureParses) {
+    const auto answer = engine::ParseJson(
+        [] {
+            std::ifstream file(test::OperatorService::DefaultConfigFile());
+            return std::string(std::istreambuf_iterator<char>(file), {});
+        }(),
+        "fixture");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(RemoteConfigModule::ParseConfig((*answer)["data"]));
+}
+
+// The service calls that reward pages ask for.
+namespace {
+
+// Stands in for the HTTP command: keeps each request.
+class CapturingHttp : public Reward::CommandBase {
+public:
+    inline static std::vector<ArgsPtr> requests;
+    void Exe(ArgsPtr args, std::string) override { requests.push_back(args); }
+};
+
+class PageRequestsTest : public RewardTest {
+protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        RemoteConfigModule::ResetStatics();
+        CapturingHttp::requests.clear();
+        Reward::ClockUtil::SetNowOverride(kNow);
+        AppFacade::RegisterCommand<CapturingHttp>(Reward::BaseEventNames::HttpPost);
+        auto bridge = std::make_unique<engine::TestDeviceBridge>();
+        bridge_ = bridge.get();
+        engine::DeviceBridge::Set(std::move(bridge));
+        scripts = &HubProbe::Listen({RemoteConfigModule::kPageScriptEvent});
+    }
+    void TearDown() override {
+        engine::DeviceBridge::Set(nullptr);
+        RemoteConfigModule::ResetStatics();
+        RewardTest::TearDown();
+    }
+    static Json Body(const ArgsPtr& request) {
+        return Json::parse(request->Get<std::string>(HttpCmd::kBodyKey));
+    }
+    static ArgsPtr Reply(Reward::RequestResult result, const std::string& body, const std::string& tag) {
+        ArgsPtr reply = Reward::Args::New();
+        reply->Set(HttpCmd::kResultKey, result);
+        reply->Set(HttpCmd::kDataKey, body);
+        reply->Set(HttpCmd::kTagKey, tag);
+        return reply;
+    }
+    std::vector<std::string> Scripts() const {
+        std::vector<std::string> out;
+        const auto found = scripts->seen.find(RemoteConfigModule::kPageScriptEvent);
+        if (found != scripts->seen.end())
+            for (const auto& args : found->second)
+                out.push_back(args->Get<std::string>(RemoteConfigModule::kScriptKey));
+        return out;
+    }
+    HubProbe* scripts = nullptr;
+    engine::TestDeviceBridge* bridge_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PageRequestsTest, SignedRequestSignsTheLoweredTimeAndCarriesTheRealOne) {
+    RemoteConfigModule::signKey = "secret";
+    RemoteConfigModule::SignedRequest("acct@example", "r-1", "a", "b", "c");
+    ASSERT_EQ(CapturingHttp::requests.size(), 1u);
+    const ArgsPtr& request = CapturingHttp::requests[0];
+    EXPECT_EQ(request->Get<std::string>(HttpCmd::kPathKey), OperatorApi::kSignedPath);
+    EXPECT_EQ(request->Get<std::string>(HttpCmd::kTagKey), "r-1");
+    EXPECT_TRUE(request->Has(HttpCmd::kFlagKey));
+    const Json body = Body(request);
+    EXPECT_EQ(body[OperatorApi::kTimestampKey], kNow);
+
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& [key, value] : body.items()) {
+        if (key == OperatorApi::kSignatureKey) continue;
+        members.emplace_back(key, key == OperatorApi::kTimestampKey
+                                      ? std::to_string(kNow - OperatorApi::kSignTimeOffset)
+                                      : value.get<std::string>());
+    }
+    const std::string expected =
+        Reward::CommUtil::Md5Hex(Reward::CommUtil::JoinParams(members) + "&key=secret");
+    EXPECT_EQ(body[OperatorApi::kSignatureKey], expected);
+    EXPECT_EQ(body[OperatorApi::kCashAccountKey], "acct@example");
+    EXPECT_EQ(body[OperatorApi::kDeviceIdKey], Reward::DeviceProfile::DeviceId());
+}
+
+TEST_F(PageRequestsTest, StatusAndQueryRequests) {
+    RemoteConfigModule::checkWithDrawStatus("acct", "r-2");
+    RemoteConfigModule::QueryReward("r-3");
+    ASSERT_EQ(CapturingHttp::requests.size(), 2u);
+    EXPECT_EQ(CapturingHttp::requests[0]->Get<std::string>(HttpCmd::kPathKey),
+              OperatorApi::kWithdrawStatusPath);
+    EXPECT_EQ(Body(CapturingHttp::requests[0])[OperatorApi::kTypeKey], 2);
+    EXPECT_FALSE(Body(CapturingHttp::requests[0]).contains(OperatorApi::kSignatureKey));
+    EXPECT_EQ(CapturingHttp::requests[1]->Get<std::string>(HttpCmd::kPathKey), OperatorApi::kRewardQueryPath);
+    EXPECT_EQ(Body(CapturingHttp::requests[1])[OperatorApi::kRewardIdKey], "r-3");
+}
+
+TEST_F(PageRequestsTest, AnswersReachThePageAsLiteralsAndFailuresShowTheMessage) {
+    const std::string hostile = R"({"code":500,"msg":"no\"); alert(1); (\"","data":{}})";
+    RemoteConfigModule::SignedRequest("acct", "r')+x", "", "", "");
+    CapturingHttp::requests[0]->Callback(Reply(Reward::RequestResult::Success, hostile, "r')+x"));
+    const std::vector<std::string> scripts = Scripts();
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "onSignedResult(" + Json(hostile).dump() + "," + Json("r')+x").dump() + ")");
+    EXPECT_EQ(bridge_->toasts(), std::vector<std::string>{"no\"); alert(1); (\""})
+        << "a non-200 answer's message";
+
+    RemoteConfigModule::checkWithDrawStatus("acct", "r-2");
+    CapturingHttp::requests[1]->Callback(
+        Reply(Reward::RequestResult::Success, R"({"code":200,"msg":"ok"})", "r-2"));
+    RemoteConfigModule::QueryReward("r-3");
+    CapturingHttp::requests[2]->Callback(
+        Reply(Reward::RequestResult::Success, R"({"code":500,"msg":"x"})", "r-3"));
+    EXPECT_EQ(Scripts().size(), 3u);
+    EXPECT_EQ(bridge_->toasts().size(), 1u) << "a 200 shows nothing, and the reward query never toasts";
+
+    RemoteConfigModule::QueryReward("r-4");
+    CapturingHttp::requests[3]->Callback(Reply(Reward::RequestResult::ConnectionError, "", "r-4"));
+    EXPECT_EQ(Scripts().size(), 3u) << "a failed request sends nothing to the page";
+}
+
+TEST_F(PageRequestsTest, AdEventsPushTheCountsAndThePageEvent) {
+    AppFacade::RegisterModule<RemoteConfigModule>();
+    Reward::FullscreenAdManager::SetAdCount(3);
+    ArgsPtr args = Reward::Args::New();
+    args->Set("placement", "spin\");x(\"");
+    AppFacade::Emit(Reward::BaseEventNames::RewardEarned, args);
+    AppFacade::Emit(Reward::BaseEventNames::InterstitialShown, Reward::Args::New());
+    const std::vector<std::string> scripts = Scripts();
+    ASSERT_EQ(scripts.size(), 4u);
+    EXPECT_NE(scripts[0].find("3"), std::string::npos) << scripts[0];
+    EXPECT_EQ(scripts[1], "onPageEvent(\"onRewardEarned\"," + args->ToJson() + ")");
+    EXPECT_NE(scripts[3].find("onInterstitialShown"), std::string::npos) << scripts[3];
 }

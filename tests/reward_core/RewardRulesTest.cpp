@@ -37,12 +37,9 @@ TEST(RewardRules, RangesByLevelBand) {
         std::optional<RewardRange> ring, levelReward;
     } cases[] = {
         {0, RewardRange{5, 9}, RewardRange{5, 6}},  // ring fixed at 5..9; level 0 looked up as 100
-        {1, RewardRange{0.1f, 0.2f}, RewardRange{1, 2}},
-        {10, RewardRange{0.1f, 0.2f}, RewardRange{1, 2}},
-        {11, RewardRange{0.3f, 0.4f}, RewardRange{3, 4}},
-        {100, RewardRange{0.7f, 0.9f}, RewardRange{5, 6}},
-        {200, RewardRange{0.7f, 0.9f}, RewardRange{5, 6}},
-        {105, RewardRange{0.1f, 0.2f}, RewardRange{1, 2}},
+        {1, RewardRange{0.1f, 0.2f}, RewardRange{1, 2}},   {10, RewardRange{0.1f, 0.2f}, RewardRange{1, 2}},
+        {11, RewardRange{0.3f, 0.4f}, RewardRange{3, 4}},  {100, RewardRange{0.7f, 0.9f}, RewardRange{5, 6}},
+        {200, RewardRange{0.7f, 0.9f}, RewardRange{5, 6}}, {105, RewardRange{0.1f, 0.2f}, RewardRange{1, 2}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RewardRules::RingRange(Bands(), c.level), c.ring)
@@ -61,8 +58,13 @@ TEST(RewardRules, RotationWrapsAndRefusesIndicesOutside) {
         std::size_t length;
         std::optional<std::size_t> pick;
         int next;
-    } cases[] = {{0, 3, 0, 1}, {1, 3, 1, 2}, {2, 3, 2, 0}, {3, 3, std::nullopt, 3},
-                 {-1, 3, std::nullopt, -1}, {0, 0, std::nullopt, 0}, {0, 1, 0, 0}};
+    } cases[] = {{0, 3, 0, 1},
+                 {1, 3, 1, 2},
+                 {2, 3, 2, 0},
+                 {3, 3, std::nullopt, 3},
+                 {-1, 3, std::nullopt, -1},
+                 {0, 0, std::nullopt, 0},
+                 {0, 1, 0, 0}};
     for (const Case& c : cases) {
         const auto step = RewardRules::Rotate(c.index, c.length);
         EXPECT_EQ(step.pick, c.pick) << "index " << c.index << " of " << c.length;
@@ -95,8 +97,11 @@ TEST(RewardRules, CountryGates) {
 }
 
 TEST(RewardRules, RowsSortWildcardFirstThenShorterListsAndSelectTheCountry) {
-    std::vector<BubbleCoinCfg> rows = {
-        {"us,gb,de", 1, "", 0, 0}, {"fr", 2, "", 0, 0}, {"*", 3, "", 0, 0}, {"jp", 4, "", 0, 0}, {"us", 5, "", 0, 0}};
+    std::vector<BubbleCoinCfg> rows = {{"us,gb,de", 1, "", 0, 0},
+                                       {"fr", 2, "", 0, 0},
+                                       {"*", 3, "", 0, 0},
+                                       {"jp", 4, "", 0, 0},
+                                       {"us", 5, "", 0, 0}};
     RewardRules::SortRows(rows);
     std::vector<int> order;
     for (const auto& row : rows) order.push_back(row.coinValue);

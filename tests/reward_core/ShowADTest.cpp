@@ -87,9 +87,13 @@ protected:
     void Ready(const std::string& unit, bool rewarded, const std::string& network = "Desktop") {
         const AdInfo info{unit, network};
         sdk_->SetAdInfo(unit, info);
-        if (rewarded) sdk_->SetRewardedReady(unit, true);
-        else sdk_->SetInterstitialReady(unit, true);
-        Raise([&](TestFullscreenAdSdk& sdk) { (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info); });
+        if (rewarded)
+            sdk_->SetRewardedReady(unit, true);
+        else
+            sdk_->SetInterstitialReady(unit, true);
+        Raise([&](TestFullscreenAdSdk& sdk) {
+            (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info);
+        });
     }
     void Configure(int hourLimit, int dailyLimit) {
         Reward::AdCapCfg cap;
@@ -297,9 +301,7 @@ TEST_F(ShowADTest, EveryRewardedRequestIsAnsweredOnce) {
 
     CommUtil::ShowRewarded("p", nullptr, false);  // no callback: skipped
     const AdInfo info{kR2, "Desktop"};
-    Raise([&](TestFullscreenAdSdk& sdk) {
-        sdk.rewarded.displayFailed(kR2, AdErrorInfo{7, "broken"}, info);
-    });
+    Raise([&](TestFullscreenAdSdk& sdk) { sdk.rewarded.displayFailed(kR2, AdErrorInfo{7, "broken"}, info); });
 
     Ready(kR2, true);
     Reply failed;

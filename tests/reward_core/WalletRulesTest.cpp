@@ -12,17 +12,23 @@ TEST(WalletRules, CashToStoreFloorsAtZeroAndRefusesWhatIsNotFinite) {
     struct Case {
         float requested;
         std::optional<float> expected;
-    } cases[] = {{3.5f, 3.5f}, {0.f, 0.f}, {-2.f, 0.f}, {-0.f, 0.f}, {std::nanf(""), std::nullopt},
-                 {inf, std::nullopt}, {-inf, std::nullopt}};
-    for (const Case& c : cases) EXPECT_EQ(WalletRules::CashToStore(c.requested), c.expected) << "requested " << c.requested;
+    } cases[] = {
+        {3.5f, 3.5f},        {0.f, 0.f},          {-2.f, 0.f}, {-0.f, 0.f}, {std::nanf(""), std::nullopt},
+        {inf, std::nullopt}, {-inf, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WalletRules::CashToStore(c.requested), c.expected) << "requested " << c.requested;
 }
 
 TEST(WalletRules, CashReadTurnsUnusableStoredValuesIntoZero) {
     struct Case {
         float stored, expected;
-    } cases[] = {{2.25f, 2.25f}, {0.f, 0.f}, {-1.f, 0.f}, {std::nanf(""), 0.f},
+    } cases[] = {{2.25f, 2.25f},
+                 {0.f, 0.f},
+                 {-1.f, 0.f},
+                 {std::nanf(""), 0.f},
                  {std::numeric_limits<float>::infinity(), 0.f}};
-    for (const Case& c : cases) EXPECT_EQ(WalletRules::CashRead(c.stored), c.expected) << "stored " << c.stored;
+    for (const Case& c : cases)
+        EXPECT_EQ(WalletRules::CashRead(c.stored), c.expected) << "stored " << c.stored;
 }
 
 TEST(WalletRules, GapIsStrictlyLongerThanOneHundredMinutes) {
@@ -30,7 +36,8 @@ TEST(WalletRules, GapIsStrictlyLongerThanOneHundredMinutes) {
         double seconds;
         bool gap;
     } cases[] = {{6000, false}, {6001, true}, {6000.5, true}, {-172800, false}, {0, false}};
-    for (const Case& c : cases) EXPECT_EQ(WalletRules::IsOfflineGap(c.seconds), c.gap) << c.seconds << " s away";
+    for (const Case& c : cases)
+        EXPECT_EQ(WalletRules::IsOfflineGap(c.seconds), c.gap) << c.seconds << " s away";
 }
 
 TEST(WalletRules, InterstitialNeedsAtLeastTheInterval) {
