@@ -148,8 +148,11 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     SetRewardLayerEnabled(true);
     if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
 
-    // The launch view: accept once when it asks, then wait for it to load the game and close.
+    // The launch view: accept once when it asks, then wait until it has loaded the game afresh (a game
+    // the start-up object loaded before it goes with that load).
     bool sawLaunch = false;
+    bool finished = false;
+    engine::Ref<Kestrune::GameController> before;
     double launchTime = 0.0;
     while (true) {
         engine::Engine::Step(kFrameTime);
@@ -157,16 +160,23 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
         if (Reward::LaunchView* launch = OpenLaunchView()) {
             if (!sawLaunch) std::fprintf(out, "reward: launch view\n");
             sawLaunch = true;
+            if (launch->finished() && !finished) {
+                finished = true;
+                before = FindGameScene().gameController;
+            }
             engine::Button* accept = launch->acceptButton.get();
             if (accept && accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
         }
-        const bool closed = sawLaunch && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch);
-        if (closed && FindGameScene().gameController) break;
+        const bool closed = finished && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch);
+        const engine::Ref<Kestrune::GameController> now = FindGameScene().gameController;
+        if (closed && !before && now) break;
         if (launchTime > kLaunchTimeLimit) {
             std::fprintf(out, "autoplay: the launch view did not load the game\n");
             return 1;
         }
     }
+    // The new game's first frame loads its level.
+    engine::Engine::StepFrames(2, kFrameTime);
     // The configuration comes over real sockets: frames go on at a real pace until it is here.
     const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
     while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&

@@ -19,6 +19,7 @@
 #include "reward/base/PrefsStore.h"
 #include "reward/core/AppConfig.h"
 #include "reward/core/CmdNames.h"
+#include "reward/core/LaunchCmd.h"
 #include "reward/core/LevelWinRelay.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
@@ -99,6 +100,7 @@ void StartupCmd::RegisterAll() {
         AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowRewarded);
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowInterstitial);
+    AppFacade::RegisterCommand<LaunchCmd>(BaseEventNames::Launch);
     AppFacade::RegisterCommand<LoadCmd>(LoadCmd::kCommandName);
     AppFacade::StartModules();
 
