@@ -1,14 +1,28 @@
 #include "app/GameAutoplay.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include "app/ProjectAssets.h"
+#include "app/RewardWiring.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/LevelRules.h"
+#include "engine/platform/DesktopFullscreenAdSdk.h"
+#include "engine/platform/FullscreenAdSdk.h"
 #include "game/Platform.h"
+#include "game/RewardHooks.h"
+#include "reward/base/AppFacade.h"
+#include "reward/base/DeviceProfile.h"
+#include "reward/core/AppConfig.h"
+#include "reward/core/PlayerWallet.h"
+#include "reward/views/LaunchView.h"
+#include "reward/views/ViewNames.h"
 
 namespace Ringfall {
 namespace {
@@ -16,6 +30,65 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 // Game seconds one level may take before the bot gives up.
 constexpr double kLevelTimeLimit = 300.0;
+// Game seconds the launch view may take to load the game.
+constexpr double kLaunchTimeLimit = 60.0;
+// Real seconds the reward run waits for the operator's configuration.
+constexpr double kConfigWaitSeconds = 10.0;
+
+using LevelDone = void (*)(std::FILE* out);
+
+// An interstitial placeholder stays until closed: the bot closes it as a player would. A rewarded
+// one is left to count down, so its reward is earned.
+void CloseShownInterstitial() {
+    auto* sdk = dynamic_cast<engine::DesktopFullscreenAdSdk*>(engine::FullscreenAdSdk::Peek());
+    if (!sdk) return;
+    const std::optional<engine::DesktopFullscreenAdSdk::Showing> shown = sdk->showing();
+    if (shown && shown->kind == engine::FullscreenAdKind::Interstitial) sdk->Close();
+}
+
+// Plays `levels` levels of the loaded Game scene; `afterLevel` prints what follows each level line.
+int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
+    const GameScene scene = FindGameScene();
+    if (!scene.gameController || !scene.mouseDownZone) {
+        std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
+        return 1;
+    }
+    GameBot bot(scene);
+    int played = 0;
+    double levelTime = 0.0;
+    while (played < levels) {
+        engine::Engine::Step(kFrameTime);
+        levelTime += kFrameTime;
+        CloseShownInterstitial();
+        const GameBot::Outcome outcome = bot.Step();
+        if (outcome == GameBot::Outcome::None) {
+            if (levelTime > kLevelTimeLimit) {
+                std::fprintf(out, "level %d: stalled\n",
+                             Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
+                return 1;
+            }
+            continue;
+        }
+        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
+                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
+        if (afterLevel) afterLevel(out);
+        std::fflush(out);
+        ++played;
+        levelTime = 0.0;
+    }
+    // Let the last answer land so the saved state is complete.
+    engine::Engine::StepFrames(3, kFrameTime);
+    return 0;
+}
+
+void PrintWallet(std::FILE* out) {
+    std::fprintf(out, "wallet: cash %.2f level %d\n", static_cast<double>(Reward::PlayerWallet::Cash()),
+                 Reward::PlayerWallet::Level());
+}
+
+Reward::LaunchView* OpenLaunchView() {
+    return dynamic_cast<Reward::LaunchView*>(Reward::AppFacade::FindView(Reward::ViewNames::Launch));
+}
 
 }  // namespace
 
@@ -37,10 +110,11 @@ GameBot::Outcome GameBot::Step() {
         answered_ = true;
         lastLevel_ = Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex());
         lastScore_ = Kestrune::GameController::Score();
-        if (won)
-            game->NextLevelButton();
-        else
+        // In earn mode the win panel takes no tap: the reward layer moves on to the next level.
+        if (!won)
             game->ReplayLevelButton();
+        else if (!Kestrune::RewardHooks::IsEarnMode())
+            game->NextLevelButton();
         return won ? Outcome::Win : Outcome::GameOver;
     }
     answered_ = false;
@@ -68,37 +142,53 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
         std::fprintf(out, "autoplay: %s\n", error.what());
         return 1;
     }
-    const GameScene scene = FindGameScene();
-    if (!scene.gameController || !scene.mouseDownZone) {
-        std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
-        return 1;
-    }
+    return PlayLevels(levels, out, nullptr);
+}
 
-    GameBot bot(scene);
-    int played = 0;
-    double levelTime = 0.0;
-    while (played < levels) {
+int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
+    engine::Random::InitState(seed);
+    SetRewardLayerEnabled(true);
+    if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
+
+    // The launch view: accept once when it asks, then wait until it has loaded the game afresh (a game
+    // the start-up object loaded before it goes with that load).
+    bool sawLaunch = false;
+    bool finished = false;
+    engine::Ref<Kestrune::GameController> before;
+    double launchTime = 0.0;
+    while (true) {
         engine::Engine::Step(kFrameTime);
-        levelTime += kFrameTime;
-        const GameBot::Outcome outcome = bot.Step();
-        if (outcome == GameBot::Outcome::None) {
-            if (levelTime > kLevelTimeLimit) {
-                std::fprintf(
-                    out, "level %d: stalled\n",
-                    Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
-                return 1;
+        launchTime += kFrameTime;
+        if (Reward::LaunchView* launch = OpenLaunchView()) {
+            if (!sawLaunch) std::fprintf(out, "reward: launch view\n");
+            sawLaunch = true;
+            if (launch->finished() && !finished) {
+                finished = true;
+                before = FindGameScene().gameController;
             }
-            continue;
+            engine::Button* accept = launch->acceptButton.get();
+            if (accept && accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
         }
-        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
-                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
-        std::fflush(out);
-        ++played;
-        levelTime = 0.0;
+        const bool closed = finished && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch);
+        const engine::Ref<Kestrune::GameController> now = FindGameScene().gameController;
+        if (closed && !before && now) break;
+        if (launchTime > kLaunchTimeLimit) {
+            std::fprintf(out, "autoplay: the launch view did not load the game\n");
+            return 1;
+        }
     }
-    // Let the last answer land so the saved state is complete.
-    engine::Engine::StepFrames(3, kFrameTime);
-    return 0;
+    // The new game's first frame loads its level.
+    engine::Engine::StepFrames(2, kFrameTime);
+    // The configuration comes over real sockets: frames go on at a real pace until it is here.
+    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&
+           std::chrono::steady_clock::now() < waitUntil) {
+        engine::Engine::Step(kFrameTime);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
+    std::fflush(out);
+    return PlayLevels(levels, out, &PrintWallet);
 }
 
 int InstallAutoplayBot() {

@@ -37,6 +37,12 @@ private:
 // stalls or the scene cannot be built.
 int RunAutoplay(int levels, unsigned seed, std::FILE* out = stdout);
 
+// The same run through the reward layer: the start-up scene with the layer's root, the launch view
+// (accepted as a player would), the configuration from the operator's service when one is connected,
+// then the levels, each followed by "wallet: cash <US dollars> level <n>". 0 on success, 1 when the
+// start-up or a level stalls.
+int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out = stdout);
+
 // Lets the bot play whatever Game scene the frame loop runs (a window run: `--autoplay` with a
 // window, or a screenshot of the game in play). It moves the finger at the end of every frame and
 // picks up each newly loaded Game scene. Returns the hook's token (Engine::RemoveHook ends it).

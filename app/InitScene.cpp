@@ -27,7 +27,8 @@ void BuildInitScene(Kestrune::ProjectInitSettings& settings) {
     // The consent panel wakes after the start-up object (creation order), so the ad settings are
     // loaded; it shows itself only when consent is asked for and not yet given.
     if (const engine::Template* consent = engine::Templates::Find("GDPRPanel")) engine::Instantiate(*consent);
-    // The reward layer's view root; the game hands it its camera at its first frame.
+    // The reward layer's view root; the game hands it its camera at its first frame. With the layer
+    // switched on, the root is its entry, which starts it.
     CreateRewardRoot();
 }
 

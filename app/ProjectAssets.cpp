@@ -14,6 +14,7 @@
 #include "core/InitModuleFactory.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
+#include "ui/SceneLoaderInitModule.h"
 #include "ui/UiKitModules.h"
 
 namespace Ringfall {

@@ -37,8 +37,14 @@ int Run(const Ringfall::Options& options) {
     engine::CanvasDrawBridge::Install();
 
     Ringfall::ConnectRewardLayer();
-    if (!options.operatorUrl.empty()) Ringfall::ConnectOperator(options.operatorUrl);
-    if (options.autoplay && options.headless) return Ringfall::RunAutoplay(options.levels, options.seed.value_or(1));
+    const bool withOperator = !options.operatorUrl.empty();
+    if (withOperator) Ringfall::ConnectOperator(options.operatorUrl);
+    if (options.autoplay && options.headless) {
+        return withOperator ? Ringfall::RunRewardAutoplay(options.levels, options.seed.value_or(1))
+                            : Ringfall::RunAutoplay(options.levels, options.seed.value_or(1));
+    }
+    // A player at the window gets the reward game; bots and screenshots get it with an operator only.
+    Ringfall::SetRewardLayerEnabled(withOperator || (!options.autoplay && !options.headless));
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
     Ringfall::StartInScene(scene);

@@ -32,7 +32,7 @@ public:
     // The skip button shows this long into the revive count-down.
     static constexpr float kSkipButtonDelay = 2.0f;
     // The hub event raised one second after an earn-mode win (the reward layer's CmdNames::LevelWin).
-    inline static const std::string kLevelWinEvent = "LevelWin";
+    inline static const std::string kLevelWinEvent = "reward.levelWin";
     static constexpr float kLevelWinEventDelay = 1.0f;
     inline static const std::string kLevelTextPrefix = "LEVEL ";
     inline static const std::string kResultScoreStartText = "0";

@@ -177,6 +177,12 @@ void AppFacade::StartModules() {
     for (std::size_t i = 0; i < moduleCount; ++i) hub->modules_[i]->OnStart();
 }
 
+std::vector<std::string> AppFacade::ModuleNames() {
+    std::vector<std::string> names;
+    for (const auto& module : Instance()->modules_) names.push_back(module->TypeName());
+    return names;
+}
+
 engine::RoutineHandle AppFacade::StartRoutine(engine::Routine routine) {
     if (IsQuitting) return {};
     return Instance()->Behaviour::StartRoutine(std::move(routine));

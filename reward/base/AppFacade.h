@@ -63,6 +63,8 @@ public:
     static std::shared_ptr<CommandBase> CreateCommand(const std::string& name);
     static bool HasCommand(const std::string& name);
     static void StartModules();
+    // The registered modules' type names, in registration order.
+    static std::vector<std::string> ModuleNames();
     // Runs a routine on the hub's object; empty while quitting.
     static engine::RoutineHandle StartRoutine(engine::Routine routine);
     static void RegisterNode(EventBehaviour* node);

@@ -4,6 +4,7 @@
 
 #include "app/RewardWiring.h"
 #include "reward/base/HttpCmd.h"
+#include "reward/core/AppConfig.h"
 
 TEST(RewardWiring, HostOfAnAddress) {
     struct Case {
@@ -22,5 +23,8 @@ TEST(RewardWiring, ConnectOperatorSetsTheAddressAndTheHostsCipherKey) {
     Ringfall::ConnectOperator("http://127.0.0.1:8080/");
     EXPECT_EQ(Reward::HttpCmd::BaseUrl, "http://127.0.0.1:8080") << "paths bring their own slash";
     EXPECT_EQ(Reward::HttpCmd::CipherKey(), Reward::HttpCmd::DeriveCipherKey("127.0.0.1"));
+    EXPECT_EQ(Reward::AppConfig::Get().serviceUrl, "http://127.0.0.1:8080") << "the start-up sets the same address";
+    EXPECT_EQ(Reward::AppConfig::Get().serviceHost, "127.0.0.1");
     Reward::HttpCmd::Reset();
+    Reward::AppConfig::Reset();
 }

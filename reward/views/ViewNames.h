@@ -1,0 +1,21 @@
+#pragma once
+// Names under which the reward views are opened through the hub.
+#include <string>
+
+namespace Reward {
+
+struct ViewNames {
+    inline static const std::string Launch = "LaunchView";
+    // The page the launch view's info button and the settings view's two open buttons show.
+    inline static const std::string Info = "Policy";
+    inline static const std::string Alert = "AlertPopup";
+    inline static const std::string Policy = "Policy";
+    inline static const std::string RateApp = "RateApp";
+    inline static const std::string Setting = "Setting";
+    // Behind the settings view's hidden door.
+    inline static const std::string DebugBoard = "DebugBoard";
+    // The in-game reward panel, opened once the game scene is loaded.
+    inline static const std::string InGame = "GamePanel";
+};
+
+}  // namespace Reward

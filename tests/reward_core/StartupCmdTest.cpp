@@ -1,0 +1,80 @@
+#include "reward/core/StartupCmd.h"
+
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
+#include "reward/base/AdPlacements.h"
+#include "reward/base/BaseEventNames.h"
+#include "reward/base/LoadCmd.h"
+
+using Reward::AppFacade;
+using Reward::BaseEventNames;
+using Reward::StartupCmd;
+
+namespace {
+
+class StartupCmdTest : public StartupTest {};
+
+TEST_F(StartupCmdTest, AdIdsFillTheFirstSevenPlacementEntriesInOrder) {
+    const std::string untouched = Reward::AdPlacements::BannerShownEvent;
+    StartupCmd::SetAdUnitIds();
+    using Reward::AdPlacements;
+    const std::string entries[] = {AdPlacements::RewardedUnit1,     AdPlacements::RewardedUnit2,
+                                   AdPlacements::InterstitialUnit1, AdPlacements::InterstitialUnit2,
+                                   AdPlacements::Banner,            AdPlacements::Extra1,
+                                   AdPlacements::Extra2};
+    const std::string expected[] = {"r1", "r2", "i1", "i2", "banner", "extra", "extra"};
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(entries[i], expected[i]) << "entry " << i;
+    EXPECT_EQ(AdPlacements::BannerShownEvent, untouched) << "the other entries keep their values";
+}
+
+TEST_F(StartupCmdTest, StartsTheSdksShowsTheLaunchViewThenRegistersModulesAndCommandsInOrder) {
+    static_cast<engine::TestDeviceBridge&>(engine::DeviceBridge::Get()).SetText(engine::DeviceText::SimCountry, "VN");
+    StartLayer();
+    EXPECT_EQ(engine::Application::targetFrameRate(), Reward::Entry::kFrameRate);
+    EXPECT_TRUE(AppFacade::ModuleNames().empty()) << "nothing registers before the launch view is up";
+    EXPECT_NE(engine::GameObject::Find(StartupCmd::kBridgeObjectName), nullptr);
+    ASSERT_NE(StepToLaunchView(), nullptr);
+    EXPECT_EQ(Reward::LocalCurrency::Instance().current().iso, "VN") << "the SIM country's currency row";
+    engine::Engine::StepFrames(1);
+    const std::vector<std::string> modules = AppFacade::ModuleNames();
+    ASSERT_GE(modules.size(), 2u);
+    EXPECT_NE(modules[0].find("PlayerWallet"), std::string::npos) << modules[0];
+    EXPECT_NE(modules[1].find("RemoteConfigModule"), std::string::npos) << modules[1];
+    for (const std::string& name : {BaseEventNames::HttpPost, BaseEventNames::HttpRequest, BaseEventNames::ShowRewarded,
+                                    BaseEventNames::ShowInterstitial, Reward::LoadCmd::kCommandName})
+        EXPECT_TRUE(AppFacade::HasCommand(name)) << name;
+    EXPECT_EQ(Reward::DeviceProfile::VersionName(), "1.2.3");
+    EXPECT_EQ(Reward::DeviceProfile::VersionCode(), Reward::AppConfig::kVersionCode);
+}
+
+TEST_F(StartupCmdTest, ASecondRootStartsNothing) {
+    StartLayer();
+    ASSERT_NE(StepToLaunchView(), nullptr);
+    engine::Engine::StepFrames(2);
+    const std::size_t modules = AppFacade::ModuleNames().size();
+    Reward::Entry& second = StartLayer();
+    engine::Engine::StepFrames(3);
+    EXPECT_NE(AppFacade::Root(), &second);
+    EXPECT_EQ(AppFacade::ModuleNames().size(), modules);
+}
+
+TEST_F(StartupCmdTest, TheDebugBranchLogsAndStartsNormally) {
+    Reward::CommUtil::SetByPassCA(true);
+    engine::Debug::Capture capture;
+    StartLayer();
+    EXPECT_NE(StepToLaunchView(), nullptr) << "the normal path follows";
+    EXPECT_TRUE(capture.Contains("debug mode")) << "one line says the board is skipped";
+}
+
+TEST(StartupCmd, TheLoggedTimeIsTheMillisecondsPart) {
+    struct Case {
+        double seconds;
+        int logged;
+    } cases[] = {{0.0, 0}, {0.25, 250}, {1.25, 250}, {2.999, 999}, {3.0, 0}, {-1.0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(StartupCmd::MillisecondsPart(c.seconds), c.logged) << c.seconds << " s";
+}
+
+}  // namespace
