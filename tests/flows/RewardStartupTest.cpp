@@ -120,6 +120,8 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Ringfall::kInitScene));
         ASSERT_TRUE(engine::Engine::StepUntil([] { return Launch() && Launch()->gameObject().activeInHierarchy(); },
                                               120, kFrame));
+        EXPECT_NE(engine::SceneManager::GetActiveScene().name(), Ringfall::kGameScene)
+            << "the launch view, not the start-up object, loads the game";
         Launch()->acceptButton->onClick.Invoke();
         engine::Ref<GameController> first = Ringfall::FindGameScene().gameController;
         ASSERT_TRUE(test::StepUntil(

@@ -50,6 +50,14 @@ TEST_F(StartupCmdTest, StartsTheSdksShowsTheLaunchViewThenRegistersModulesAndCom
     EXPECT_EQ(Reward::DeviceProfile::VersionCode(), Reward::AppConfig::kVersionCode);
 }
 
+TEST_F(StartupCmdTest, TheLaunchCommandRunsOnALaterFrameThanTheRegistration) {
+    StartLayer();
+    ASSERT_TRUE(engine::Engine::StepUntil([] { return !AppFacade::ModuleNames().empty(); }, 60));
+    EXPECT_TRUE(AppFacade::HasCommand(BaseEventNames::Launch)) << "posted, not yet run";
+    engine::Engine::StepFrames(2);
+    EXPECT_FALSE(AppFacade::HasCommand(BaseEventNames::Launch)) << "it ran and took its name off the hub";
+}
+
 TEST_F(StartupCmdTest, ASecondRootStartsNothing) {
     StartLayer();
     ASSERT_NE(StepToLaunchView(), nullptr);
