@@ -22,7 +22,8 @@ void LaunchCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     AppFacade::UnregisterCommand(BaseEventNames::Launch);
     RemoteConfigModule::RequestConfig();
     EventRecorder::Instance().SetMode(1);
-    EventRecorder::Record(LaunchText(DeviceProfile::LaunchAccepted(), engine::Time::realtimeSinceStartup()), false);
+    EventRecorder::Record(LaunchText(DeviceProfile::LaunchAccepted(), engine::Time::realtimeSinceStartup()),
+                          false);
     EventRecorder::FlushRecord();
 }
 

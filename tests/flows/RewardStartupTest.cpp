@@ -118,16 +118,17 @@ protected:
     // until the launch view has loaded the game afresh and the configuration has made earn mode.
     void StartAndAccept() {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Ringfall::kInitScene));
-        ASSERT_TRUE(engine::Engine::StepUntil([] { return Launch() && Launch()->gameObject().activeInHierarchy(); },
-                                              120, kFrame));
+        ASSERT_TRUE(engine::Engine::StepUntil(
+            [] { return Launch() && Launch()->gameObject().activeInHierarchy(); }, 120, kFrame));
         EXPECT_NE(engine::SceneManager::GetActiveScene().name(), Ringfall::kGameScene)
             << "the launch view, not the start-up object, loads the game";
         Launch()->acceptButton->onClick.Invoke();
         engine::Ref<GameController> first = Ringfall::FindGameScene().gameController;
         ASSERT_TRUE(test::StepUntil(
             [&] {
-                return Launch() == nullptr && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch) && !first &&
-                       Ringfall::FindGameScene().gameController && Reward::DeviceProfile::IsEarnMode();
+                return Launch() == nullptr && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch) &&
+                       !first && Ringfall::FindGameScene().gameController &&
+                       Reward::DeviceProfile::IsEarnMode();
             },
             20, kFrame))
             << "the launch view loads the game again and the configuration arrives";
@@ -158,8 +159,8 @@ TEST_F(RewardStartupTest, InEarnModeAWonLevelGoesOnByItself) {
     Ringfall::ConnectOperator(service.BaseUrl());
     StartAndAccept();
     Ringfall::GameBot bot(scene);
-    ASSERT_TRUE(engine::Engine::StepUntil([&] { return bot.Step() != Ringfall::GameBot::Outcome::None; }, 60 * 300,
-                                          kFrame));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return bot.Step() != Ringfall::GameBot::Outcome::None; },
+                                          60 * 300, kFrame));
     ASSERT_EQ(bot.lastLevel(), 1);
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << "the bot does not press on in earn mode";
     engine::Engine::StepSeconds(0.9, kFrame);
@@ -171,8 +172,8 @@ TEST_F(RewardStartupTest, InEarnModeAWonLevelGoesOnByItself) {
 
 TEST_F(RewardStartupTest, WithoutAServiceTheLayerRunsOnItsDefaultsAndTheGamePlaysOn) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Ringfall::kInitScene));
-    ASSERT_TRUE(engine::Engine::StepUntil([] { return Launch() && Launch()->gameObject().activeInHierarchy(); },
-                                          120, kFrame));
+    ASSERT_TRUE(engine::Engine::StepUntil(
+        [] { return Launch() && Launch()->gameObject().activeInHierarchy(); }, 120, kFrame));
     Launch()->acceptButton->onClick.Invoke();
     ASSERT_TRUE(engine::Engine::StepUntil([] { return Launch() == nullptr; }, 600, kFrame));
     engine::Engine::StepFrames(30, kFrame);
@@ -181,8 +182,8 @@ TEST_F(RewardStartupTest, WithoutAServiceTheLayerRunsOnItsDefaultsAndTheGamePlay
     scene = Ringfall::FindGameScene();
     ASSERT_TRUE(scene.gameController);
     Ringfall::GameBot bot(scene);
-    EXPECT_TRUE(engine::Engine::StepUntil([&] { return bot.Step() != Ringfall::GameBot::Outcome::None; }, 60 * 300,
-                                          kFrame));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return bot.Step() != Ringfall::GameBot::Outcome::None; },
+                                          60 * 300, kFrame));
 }
 
 }  // namespace
