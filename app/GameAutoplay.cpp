@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "game/LevelRules.h"
 #include "engine/platform/DesktopFullscreenAdSdk.h"
 #include "engine/platform/FullscreenAdSdk.h"
 #include "game/Platform.h"
@@ -62,7 +63,8 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
         const GameBot::Outcome outcome = bot.Step();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
-                std::fprintf(out, "level %d: stalled\n", Kestrune::GameController::CurrentLevelIndex() + 1);
+                std::fprintf(out, "level %d: stalled\n",
+                             Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
                 return 1;
             }
             continue;
@@ -106,7 +108,7 @@ GameBot::Outcome GameBot::Step() {
         }
         if (answered_) return Outcome::None;
         answered_ = true;
-        lastLevel_ = Kestrune::GameController::CurrentLevelIndex() + 1;
+        lastLevel_ = Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex());
         lastScore_ = Kestrune::GameController::Score();
         // In earn mode the win panel takes no tap: the reward layer moves on to the next level.
         if (!won)
