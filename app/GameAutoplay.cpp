@@ -180,7 +180,8 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     // The new game's first frame loads its level.
     engine::Engine::StepFrames(2, kFrameTime);
     // The configuration comes over real sockets: frames go on at a real pace until it is here.
-    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    const auto waitUntil =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
     while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&
            std::chrono::steady_clock::now() < waitUntil) {
         engine::Engine::Step(kFrameTime);

@@ -67,7 +67,8 @@ engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
     AndroidBridge::Init();
     LocalCurrency::Instance().UpdateSimISO();
     CommUtil::Log("StartupCmd: SDKs started; showing the launch view");
-    const engine::RoutineHandle showing = AppFacade::StartRoutine(AppFacade::CoShow(ViewNames::Launch, nullptr));
+    const engine::RoutineHandle showing =
+        AppFacade::StartRoutine(AppFacade::CoShow(ViewNames::Launch, nullptr));
     co_await showing;
 
     CommUtil::Log("StartupCmd: launch view up; registering the reward layer");
@@ -97,7 +98,8 @@ void StartupCmd::RegisterAll() {
     AppFacade::RegisterModule<LevelWinRelay>();
 
     // The program may have registered the HTTP command before the layer started.
-    if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
+    if (!AppFacade::HasCommand(BaseEventNames::HttpPost))
+        AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
     if (!AppFacade::HasCommand(BaseEventNames::HttpRequest))
         AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowRewarded);

@@ -4,12 +4,12 @@
 #include "reward/views/CardReward.h"
 #include "reward/views/CoinFlyEffect.h"
 #include "reward/views/DoubleReward.h"
+#include "reward/views/LaunchView.h"
 #include "reward/views/Loading.h"
 #include "reward/views/Props.h"
 #include "reward/views/Reward.h"
 #include "reward/views/Policy.h"
 #include "reward/views/RateApp.h"
-#include "reward/views/LaunchView.h"
 #include "reward/views/Setting.h"
 
 namespace Reward {
