@@ -30,7 +30,7 @@ void RenderFrame::Collect() {
             item.kind = r->drawKind();
             item.queue = r->EffectiveMaterial().renderQueue();
             item.sortingOrder = r->sortingOrder();
-            item.distance = Vector3::Dot(r->bounds().center - eye, forward);
+            item.distance = Vector3::Dot(r->boundsCenter() - eye, forward);
             item.sequence = sequence;
             pass.items.push_back(item);
         }
