@@ -150,9 +150,16 @@ void Font::RenderLine(std::string_view text, int size, FontStyle style, UiTextur
     const std::string line(text);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return;
+    // Only the coverage is read, the fourth byte of each pixel: the blended surface is used as it is
+    // when its alpha is already there (packed ARGB on a little-endian machine).
+    const bool alphaFourth = rendered->format->format == SDL_PIXELFORMAT_RGBA32 ||
+                             (SDL_BYTEORDER == SDL_LIL_ENDIAN && rendered->format->format == SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* rgba = rendered;
+    if (!alphaFourth) {
+        rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        if (!rgba) return;
+    }
     if (SDL_LockSurface(rgba) == 0) {
         const auto* bytes = static_cast<const unsigned char*>(rgba->pixels);
         for (int row = 0; row < rgba->h; ++row) {
