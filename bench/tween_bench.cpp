@@ -489,8 +489,8 @@ void PrintSummary() {
                     create ? "tween" : "pass");
     }
     std::printf(
-        "aims: steady update <= 10 ns per live tween, creation <= 100 ns, ratio < 1, 0 allocations "
-        "per pass\n");
+        "aims: creation <= 60 ns per tween at 64000 live, steady update <= 7 ns per live tween, update "
+        "and churn ratio < 1, 0 allocations per pass\n");
 }
 
 }  // namespace
