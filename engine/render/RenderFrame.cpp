@@ -1,11 +1,38 @@
 #include "engine/render/RenderFrame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace engine {
+namespace {
+
+// Maps floats to integers that sort the same way (0 and -0 alike).
+std::uint32_t Orderable(float value) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+std::uint32_t Biased(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000u;
+}
+
+// Opaque items first, by queue and front to back; then transparent ones by sorting order, queue and
+// back to front; creation order breaks ties.
+void SetOrder(DrawItem& item) {
+    const bool transparent = item.queue >= RenderQueue::Transparent;
+    if (!transparent) {
+        item.orderHigh = static_cast<std::uint64_t>(Biased(item.queue));
+        item.orderLow = static_cast<std::uint64_t>(Orderable(item.distance)) << 32;
+    } else {
+        item.orderHigh = (1ull << 32) | Biased(item.sortingOrder);
+        item.orderLow = (static_cast<std::uint64_t>(Biased(item.queue)) << 32) | ~Orderable(item.distance);
+    }
+}
+
+}  // namespace
 
 void RenderFrame::Collect() {
     Camera::GetAllCameras(cameras_);
@@ -32,19 +59,12 @@ void RenderFrame::Collect() {
             item.sortingOrder = r->sortingOrder();
             item.distance = Vector3::Dot(r->boundsCenter() - eye, forward);
             item.sequence = sequence;
+            SetOrder(item);
             pass.items.push_back(item);
         }
         std::sort(pass.items.begin(), pass.items.end(), [](const DrawItem& a, const DrawItem& b) {
-            const bool at = a.queue >= RenderQueue::Transparent, bt = b.queue >= RenderQueue::Transparent;
-            if (at != bt) return bt;
-            if (!at) {
-                if (a.queue != b.queue) return a.queue < b.queue;
-                if (a.distance != b.distance) return a.distance < b.distance;
-            } else {
-                if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-                if (a.queue != b.queue) return a.queue < b.queue;
-                if (a.distance != b.distance) return a.distance > b.distance;
-            }
+            if (a.orderHigh != b.orderHigh) return a.orderHigh < b.orderHigh;
+            if (a.orderLow != b.orderLow) return a.orderLow < b.orderLow;
             return a.sequence < b.sequence;
         });
     }

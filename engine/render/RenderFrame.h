@@ -16,6 +16,9 @@ struct DrawItem {
     int sortingOrder = 0;
     float distance = 0.0f;  // along the camera's view direction
     int sequence = 0;       // creation order, for stable ties
+    // The order above folded into two words, compared before the sequence.
+    unsigned long long orderHigh = 0;
+    unsigned long long orderLow = 0;
 };
 
 struct CameraPass {
