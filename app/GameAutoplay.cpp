@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "game/LevelRules.h"
 #include "game/Platform.h"
 
 namespace Ringfall {
@@ -34,7 +35,7 @@ GameBot::Outcome GameBot::Step() {
         }
         if (answered_) return Outcome::None;
         answered_ = true;
-        lastLevel_ = Kestrune::GameController::CurrentLevelIndex() + 1;
+        lastLevel_ = Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex());
         lastScore_ = Kestrune::GameController::Score();
         if (won)
             game->NextLevelButton();
@@ -82,7 +83,9 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out) {
         const GameBot::Outcome outcome = bot.Step();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
-                std::fprintf(out, "level %d: stalled\n", Kestrune::GameController::CurrentLevelIndex() + 1);
+                std::fprintf(
+                    out, "level %d: stalled\n",
+                    Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
                 return 1;
             }
             continue;

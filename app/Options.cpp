@@ -27,7 +27,8 @@ const char* UsageText() {
            "  --size WxH        Window size in pixels (default 540x960).\n"
            "  --screenshot FILE Write the last frame as a PNG (with --frames; works offscreen).\n"
            "  --data-dir PATH   Keep preferences in PATH instead of the user's data folder.\n"
-           "  --seed N          Seed the random number source, for a repeatable run.\n";
+           "  --seed N          Seed the random number source, for a repeatable run.\n"
+           "  --operator URL    Talk to the operator's service at URL (http or https), e.g. operator-stub's address.\n";
 }
 
 Options ParseOptions(int argc, const char* const* argv) {
@@ -69,6 +70,15 @@ Options ParseOptions(int argc, const char* const* argv) {
             }
         } else if (arg == "--data-dir") {
             if (const char* v = value(arg)) options.dataDir = v;
+        } else if (arg == "--operator") {
+            if (const char* v = value(arg)) {
+                const std::string_view url(v);
+                if (!url.starts_with("http://") && !url.starts_with("https://")) {
+                    options.error = "--operator needs an http:// or https:// address";
+                } else {
+                    options.operatorUrl = v;
+                }
+            }
         } else if (arg == "--seed") {
             unsigned seed = 0;
             const char* v = value(arg);

@@ -17,6 +17,7 @@ struct Options {
     int width = 540;
     int height = 960;
     std::optional<unsigned> seed;
+    std::string operatorUrl;  // the operator's service, e.g. from operator-stub
     std::string error;  // set when the command line is wrong
 };
 

@@ -7,6 +7,7 @@
 #include "ads/SettingsGDPRButton.h"
 #include "ui/AudioController.h"
 #include "ui/FloatingMessage.h"
+#include "ui/SceneLoaderInitModule.h"
 #include "ui/UiKitModules.h"
 #include "app/GameScene.h"
 #include "app/InitScene.h"
@@ -48,6 +49,14 @@ Kestrune::ProjectInitSettings& ProjectSettings() {
                                                            kProjectSettingsFile);
     }
     return *settings;
+}
+
+void StartInScene(const std::string& sceneName) {
+    if (sceneName == kInitScene) return;
+    for (const auto& module : ProjectSettings().InitModules()) {
+        if (auto* loader = dynamic_cast<Kestrune::SceneLoaderInitModule*>(module.get()))
+            loader->loadSceneOnStart = false;
+    }
 }
 
 void ForgetProjectSettings() { Settings().reset(); }

@@ -12,6 +12,9 @@ void RegisterModuleTypes();
 void RegisterScenes();
 // The project settings, read once from assets/project_settings.json; throws engine::AssetError.
 Kestrune::ProjectInitSettings& ProjectSettings();
+// The program starts in the named scene. Any scene other than the start-up scene stays: when it
+// builds the start-up object for the services, that object's scene loader loads no first scene.
+void StartInScene(const std::string& sceneName);
 // Drops the loaded settings so the next call reads the asset again (tests).
 void ForgetProjectSettings();
 

@@ -36,9 +36,11 @@ int Run(const Ringfall::Options& options) {
     engine::CanvasDrawBridge::Install();
 
     Ringfall::ConnectRewardLayer();
+    if (!options.operatorUrl.empty()) Ringfall::ConnectOperator(options.operatorUrl);
     if (options.autoplay && options.headless) return Ringfall::RunAutoplay(options.levels, options.seed.value_or(1));
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
+    Ringfall::StartInScene(scene);
     if (!engine::SceneManager::LoadSceneNow(scene)) return 1;
     if (options.autoplay) Ringfall::InstallAutoplayBot();
     if (options.headless) return engine::RunHeadless(options.frames);

@@ -64,6 +64,11 @@ private:
     std::optional<std::vector<SavedDataContainer>> saveObjects;
 };
 
+// The name's length prefix and the snapshot pointer's type id.
+template <>
+struct MinBinaryBytes<SavedDataContainer>
+    : std::integral_constant<std::size_t, sizeof(cereal::size_type) + sizeof(std::uint32_t)> {};
+
 // An empty base that snapshot classes may derive from.
 class SavableObject {
 public:

@@ -11,8 +11,10 @@ public:
     // 32-bit wrap-around.
     int Value() const;
     std::string ToString() const;
+    // Wraps in 32 bits, like the read; unsigned arithmetic keeps the overflow defined.
     friend SafeInt operator+(const SafeInt& f1, const SafeInt& f2) {
-        return SafeInt(f1.Value() + f2.Value());
+        return SafeInt(
+            static_cast<int>(static_cast<uint32_t>(f1.Value()) + static_cast<uint32_t>(f2.Value())));
     }
 
 private:

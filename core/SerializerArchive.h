@@ -14,6 +14,7 @@
 #include <cereal/types/vector.hpp>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -50,9 +51,12 @@ public:
     }
 
     // Every element of a sequence takes at least one byte, so a longer length cannot be genuine.
-    void CheckLength(std::uint64_t length) const {
-        if (length > remaining())
-            throw cereal::Exception("a length of " + std::to_string(length) + " is larger than the " +
+    void CheckLength(std::uint64_t length) const { CheckLength(length, 1); }
+    // A sequence of entries that each take at least `entryBytes` in the file.
+    void CheckLength(std::uint64_t length, std::size_t entryBytes) const {
+        if (length > remaining() / entryBytes)
+            throw cereal::Exception("a length of " + std::to_string(length) + " entries of at least " +
+                                    std::to_string(entryBytes) + " bytes does not fit the " +
                                     std::to_string(remaining()) + " bytes left");
     }
 
@@ -98,6 +102,42 @@ template <class T>
 void CEREAL_LOAD_FUNCTION_NAME(BinaryReadArchive& ar, cereal::SizeTag<T>& tag) {
     ar(tag.size);
     ar.CheckLength(static_cast<std::uint64_t>(tag.size));
+}
+
+// The fewest bytes one value of a type takes in a binary file, so that a damaged count is refused
+// before anything is allocated for it. Unknown types take at least one byte; a type may specialise this.
+template <class T>
+struct MinBinaryBytes : std::integral_constant<std::size_t, 1> {};
+template <class T>
+    requires std::is_arithmetic_v<T>
+struct MinBinaryBytes<T> : std::integral_constant<std::size_t, sizeof(T)> {};
+template <class C, class Tr, class A>
+struct MinBinaryBytes<std::basic_string<C, Tr, A>>
+    : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
+template <class T, class A>
+struct MinBinaryBytes<std::vector<T, A>> : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
+template <class K, class V, class C, class A>
+struct MinBinaryBytes<std::map<K, V, C, A>>
+    : std::integral_constant<std::size_t, sizeof(cereal::size_type)> {};
+
+// Vectors are filled entry by entry instead of being sized from the count first, so memory follows
+// the entries actually read, whatever the count says.
+template <class T, class A>
+    requires(!std::is_same_v<T, bool>)
+void CEREAL_LOAD_FUNCTION_NAME(BinaryReadArchive& ar, std::vector<T, A>& vector) {
+    cereal::size_type size = 0;
+    ar(cereal::make_size_tag(size));
+    ar.CheckLength(static_cast<std::uint64_t>(size), MinBinaryBytes<T>::value);
+    vector.clear();
+    if constexpr (std::is_arithmetic_v<T>) {
+        vector.resize(static_cast<std::size_t>(size));
+        ar.loadBinary(vector.data(), static_cast<std::size_t>(size) * sizeof(T));
+    } else {
+        for (cereal::size_type i = 0; i < size; ++i) {
+            vector.emplace_back();
+            ar(vector.back());
+        }
+    }
 }
 
 template <class T>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,23 +21,77 @@ std::vector<Debug::Capture*>& Captures() {
 
 LogLevel g_consoleLevel = LogLevel::Info;
 
+// Handlers are kept in an immutable list swapped on change, so raising copies one pointer.
+using HandlerList = std::vector<std::pair<int, Debug::MessageHandler>>;
+std::mutex& HandlersMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::shared_ptr<const HandlerList>& Handlers() {
+    static std::shared_ptr<const HandlerList> handlers = std::make_shared<HandlerList>();
+    return handlers;
+}
+int g_lastHandlerToken = 0;
+thread_local bool t_raising = false;
+
+void Raise(const std::string& message, const std::string& stackTrace, LogLevel level) {
+    if (t_raising) return;
+    std::shared_ptr<const HandlerList> handlers;
+    {
+        std::lock_guard lock(HandlersMutex());
+        handlers = Handlers();
+    }
+    if (handlers->empty()) return;
+    t_raising = true;
+    for (const auto& [token, handler] : *handlers) {
+        if (!handler) continue;
+        try {
+            handler(message, stackTrace, level);
+        } catch (...) {
+            // A listener must never take the logging thread down.
+        }
+    }
+    t_raising = false;
+}
+
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
+        case LogLevel::Exception: return "[exception] ";
         default: return "[info] ";
     }
 }
 
 }  // namespace
 
-void Debug::Write(LogLevel level, std::string message) {
-    std::lock_guard lock(LogMutex());
-    LogEntry entry{level, std::move(message)};
-    for (Capture* capture : Captures()) capture->Add(entry);
-    if (static_cast<int>(level) >= static_cast<int>(g_consoleLevel)) {
-        std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
+void Debug::Write(LogLevel level, std::string message, std::string stackTrace) {
+    {
+        std::lock_guard lock(LogMutex());
+        const LogEntry entry{level, message};
+        for (Capture* capture : Captures()) capture->Add(entry);
+        if (static_cast<int>(level) >= static_cast<int>(g_consoleLevel)) {
+            std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
+            if (!stackTrace.empty()) std::fprintf(stderr, "%s\n", stackTrace.c_str());
+        }
     }
+    Raise(message, stackTrace, level);
+}
+
+int Debug::AddMessageHandler(MessageHandler handler) {
+    std::lock_guard lock(HandlersMutex());
+    auto grown = std::make_shared<HandlerList>(*Handlers());
+    const int token = ++g_lastHandlerToken;
+    grown->emplace_back(token, std::move(handler));
+    Handlers() = std::move(grown);
+    return token;
+}
+
+void Debug::RemoveMessageHandler(int token) {
+    std::lock_guard lock(HandlersMutex());
+    auto shrunk = std::make_shared<HandlerList>(*Handlers());
+    std::erase_if(*shrunk, [token](const auto& entry) { return entry.first == token; });
+    Handlers() = std::move(shrunk);
 }
 
 void Debug::SetConsoleLevel(LogLevel level) {

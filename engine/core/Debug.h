@@ -1,15 +1,17 @@
 #pragma once
-// The engine log: info, warning and error lines, printed to stderr and readable by tests through a capture.
+// The engine log: info, warning, error and exception lines, printed to stderr, readable by tests
+// through a capture, and raised as a message-logged event for listeners such as the log reporter.
 #include <cstddef>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
 
 struct LogEntry {
     LogLevel level = LogLevel::Info;
@@ -25,7 +27,20 @@ public:
     template <class... A>
     static void LogError(const A&... parts) { Write(LogLevel::Error, Join(parts...)); }
 
-    static void Write(LogLevel level, std::string message);
+    // An exception that was caught, with whatever stack text the catcher has.
+    static void LogException(std::string message, std::string stackTrace = {}) {
+        Write(LogLevel::Exception, std::move(message), std::move(stackTrace));
+    }
+
+    static void Write(LogLevel level, std::string message, std::string stackTrace = {});
+
+    // The message-logged event: every line written, with its stack text and level. Handlers run on
+    // the thread that logged, outside the log's lock; a line logged from inside a handler raises no
+    // event of its own (no re-entry). Adding and removing are safe from any thread.
+    using MessageHandler =
+        std::function<void(const std::string& message, const std::string& stackTrace, LogLevel level)>;
+    static int AddMessageHandler(MessageHandler handler);
+    static void RemoveMessageHandler(int token);
 
     // Lines below this level are not printed (they still reach captures). Default: Info.
     static void SetConsoleLevel(LogLevel level);

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -25,6 +26,8 @@ std::vector<HookEntry>& Hooks() {
     return hooks;
 }
 Engine::HookToken g_lastToken = 0;
+// Static initialisation runs on the program's first thread.
+const std::thread::id g_mainThread = std::this_thread::get_id();
 
 void RunHooks(FramePhase phase) {
     auto& hooks = Hooks();
@@ -109,6 +112,8 @@ bool Engine::StepUntil(const std::function<bool()>& done, int maxFrames, double 
     }
     return done();
 }
+
+bool Engine::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
 void Engine::SendApplicationPause(bool paused) { World::Get().SendApplicationPause(paused); }
 void Engine::SendApplicationFocus(bool focused) { World::Get().SendApplicationFocus(focused); }

@@ -27,6 +27,9 @@ public:
     static HookToken AddHook(FramePhase phase, Hook hook, int order = 0);
     static void RemoveHook(HookToken token);
 
+    // Whether the caller runs on the thread that started the program (the one that steps frames).
+    static bool IsMainThread();
+
     static void SendApplicationPause(bool paused);
     static void SendApplicationFocus(bool focused);
     static void SendApplicationQuit();

@@ -100,7 +100,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    bool freeing_ = false;  // set while World frees this object's subtree
+    bool freeing_ = false;     // set while World frees this object's subtree
+    bool destroying_ = false;  // its disable and destroy steps have run or are running
     Scene* scene_ = nullptr;  // the scene of a root; children read their root's
 };
 

@@ -35,8 +35,13 @@ const Template* Templates::Find(const std::string& name) {
 void Templates::Clear() { Registry().clear(); }
 
 GameObject& Instantiate(const Template& tpl, Transform* parent, bool worldPositionStays) {
+    return Instantiate(tpl, parent, worldPositionStays,
+                       [](std::string name) -> GameObject& { return GameObject::Create(std::move(name)); });
+}
+
+GameObject& Instantiate(const Template& tpl, Transform* parent, bool worldPositionStays, MakeRoot makeRoot) {
     World::AwakeBatch batch;
-    GameObject& root = GameObject::Create(tpl.name + "(Clone)");
+    GameObject& root = makeRoot(tpl.name + "(Clone)");
     if (tpl.build) tpl.build(root);
     if (parent) root.transform().SetParent(parent, worldPositionStays);
     return root;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
@@ -29,5 +30,17 @@ public:
 GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject& Instantiate(const Template& tpl, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
+
+using MakeRoot = GameObject& (*)(std::string name);
+GameObject& Instantiate(const Template& tpl, Transform* parent, bool worldPositionStays, MakeRoot makeRoot);
+
+// The same, with a root whose transform is a TRootTransform: a UI copy takes
+// `Instantiate<RectTransform>` so that it has a rectangle of its own.
+template <class TRootTransform>
+GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr, bool worldPositionStays = false) {
+    return Instantiate(tpl, parent, worldPositionStays, [](std::string name) -> GameObject& {
+        return GameObject::Create<TRootTransform>(std::move(name));
+    });
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +13,12 @@
 namespace engine {
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed: at exit, objects still alive would otherwise be freed after the registries
+    // (statics made later, so gone earlier) that their components leave on destruction. Objects
+    // are freed by Engine::Reset or not at all, whatever the entry point remembers to call.
+    alignas(World) static unsigned char storage[sizeof(World)];
+    static World* const world = ::new (static_cast<void*>(storage)) World();
+    return *world;
 }
 
 World::World() {
@@ -185,28 +190,93 @@ void World::Unregister(Behaviour& behaviour) {
 }
 
 void World::DestroyNow(GameObject& object) {
+    // Already being destroyed by an outer call (a destroy step destroying its own tree): that call
+    // frees it once every step has run.
+    if (object.destroying_) return;
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* go : subtree) go->destroyRequested_ = true;
-    // Disable steps first, then destroy steps, parents before children.
-    for (GameObject* go : subtree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) Deactivate(*behaviour, true);
+    if (destroyDepth_ > 0) {
+        // A root above a tree whose steps are running waits for them, so they all run once.
+        CollectSubtree(object, subtree);
+        if (std::any_of(subtree.begin(), subtree.end(), [](GameObject* go) { return go->destroying_; })) {
+            object.destroyRequested_ = true;
+            deferredDestroys_.emplace_back(&object);
+            return;
         }
     }
-    for (GameObject* go : subtree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) {
-                behaviour->destroyRequested_ = true;
-                RoutineRunner::StopAll(*behaviour);
-                if (behaviour->awoken_) behaviour->OnDestroy();
-                Unregister(*behaviour);
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++destroyDepth_};
+    Ref<GameObject> root(object);
+    std::vector<Ref<GameObject>> doomed;
+    // Steps may create or re-parent objects under the tree, or destroy parts of it at once: each
+    // round takes in whatever now hangs under the root, until a round finds nothing new.
+    for (int round = 0; root && round < 16; ++round) {
+        subtree.clear();
+        CollectSubtree(*root, subtree);
+        const std::size_t first = doomed.size();
+        for (GameObject* go : subtree) {
+            if (go->destroying_) continue;
+            go->destroying_ = true;
+            go->destroyRequested_ = true;
+            doomed.emplace_back(go);
+        }
+        if (doomed.size() == first) break;
+        // Disable steps first, then destroy steps, parents before children.
+        for (std::size_t k = first; k < doomed.size(); ++k) {
+            GameObject* go = doomed[k].get();
+            for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
+                if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get()))
+                    Deactivate(*behaviour, true);
+                go = doomed[k].get();
+            }
+        }
+        for (std::size_t k = first; k < doomed.size(); ++k) {
+            GameObject* go = doomed[k].get();
+            for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
+                if (auto* behaviour = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+                    behaviour->destroyRequested_ = true;
+                    RoutineRunner::StopAll(*behaviour);
+                    if (behaviour->awoken_) behaviour->OnDestroy();
+                    if (!doomed[k]) break;  // its object went meanwhile, behaviours and all
+                    Unregister(*behaviour);
+                }
+                go = doomed[k].get();
             }
         }
     }
-    object.transform().DetachFromParent();
-    // Children go with their root: free the whole subtree in one pass over the objects.
-    for (GameObject* go : subtree) go->freeing_ = true;
+    if (root) {
+        root->transform().DetachFromParent();
+        // Whatever still hangs under the root goes with it, steps run or not (a step kept adding).
+        subtree.clear();
+        CollectSubtree(*root, subtree);
+        bool logged = false;
+        for (GameObject* go : subtree) {
+            if (go->destroying_) continue;
+            if (!logged)
+                Debug::LogError("Objects kept being added under ", root->name(), " while it was destroyed");
+            logged = true;
+            go->destroyRequested_ = true;
+            go->destroying_ = true;
+            doomed.emplace_back(go);
+        }
+    }
+    // Children go with their root: free the whole subtree in one pass over the objects. An object
+    // moved out of the tree by a step still goes, and leaves its new parent first.
+    for (const auto& ref : doomed) {
+        if (GameObject* go = ref.get()) go->freeing_ = true;
+    }
+    for (const auto& ref : doomed) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        Transform* parent = go->transform().parent();
+        if (parent && !parent->gameObject().freeing_) go->transform().DetachFromParent();
+        // A behaviour added to the object after its steps ran must not stay on the stepping lists.
+        for (const auto& component : go->components_) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (behaviour && !behaviour->destroyRequested_) Unregister(*behaviour);
+        }
+    }
     std::vector<std::unique_ptr<GameObject>> freed;
     for (auto& owned : objects_) {
         if (owned && owned->freeing_) freed.push_back(std::move(owned));
@@ -217,6 +287,13 @@ void World::DestroyNow(GameObject& object) {
         go->transform_->parent_ = nullptr;
     }
     freed.clear();
+    if (destroyDepth_ == 1) {
+        while (!deferredDestroys_.empty()) {
+            Ref<GameObject> next = deferredDestroys_.back();
+            deferredDestroys_.pop_back();
+            if (GameObject* go = next.get()) DestroyNow(*go);
+        }
+    }
 }
 
 void World::ProcessDelayedDestroys() {
@@ -240,13 +317,15 @@ void World::ProcessDestroys() {
         for (auto& ref : components) {
             Component* component = ref.get();
             if (!component) continue;
-            GameObject& owner = component->gameObject();
+            Ref<GameObject> owner(component->gameObject());
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
                 Deactivate(*behaviour, true);
-                if (behaviour->awoken_) behaviour->OnDestroy();
+                if (ref && behaviour->awoken_) behaviour->OnDestroy();
+                // A step that destroyed the whole object at once took this component with it.
+                if (!ref || !owner) continue;
                 Unregister(*behaviour);
             }
-            auto& list = owner.components_;
+            auto& list = owner->components_;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [component](const std::unique_ptr<Component>& c) { return c.get() == component; }),
                        list.end());
@@ -342,6 +421,7 @@ void World::Clear() {
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     delayedDestroys_.clear();
+    deferredDestroys_.clear();
     batchDepth_ = 0;
     sequence_ = 0;
     RoutineRunner::Clear();

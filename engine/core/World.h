@@ -79,6 +79,9 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::pair<double, Ref<GameObject>>> delayedDestroys_;
+    // Immediate destroys asked for from inside another one's steps, run once those are done.
+    std::vector<Ref<GameObject>> deferredDestroys_;
+    int destroyDepth_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;

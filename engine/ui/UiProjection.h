@@ -1,6 +1,6 @@
 #pragma once
-// Seam: how a world-space canvas reaches the screen. The lead connects it to the render camera
-// (`Camera::WorldToScreenPoint`); by default a world point's x and y are taken as screen pixels.
+// How a world-space canvas reaches the screen: through the canvas's render camera (else the main
+// camera; with neither, a world point's x and y are screen pixels). Seam: tests may set another.
 #include <functional>
 
 #include "engine/core/Vector2.h"
@@ -15,8 +15,10 @@ public:
     // `camera` is the canvas's worldCamera (may be null: use the main camera).
     using WorldToScreen = std::function<Vector2(const Component* camera, const Vector3& world)>;
 
+    // Null goes back to the camera projection.
     static void Set(WorldToScreen projection);
     static Vector2 Project(const Component* camera, const Vector3& world);
+    static Vector2 ThroughCamera(const Component* camera, const Vector3& world);
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "reward/base/AppFacade.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Debug.h"
 #include "reward/base/AppRoot.h"
 #include "reward/base/BaseBehaviour.h"
@@ -85,9 +87,22 @@ void AppFacade::Dispatch(const std::string& name, const ArgsPtr& args) {
 
 void AppFacade::EmitDelayed(const std::string& name, ArgsPtr args, float delaySeconds) {
     if (IsQuitting) return;
-    auto action = [name, args = std::move(args), delaySeconds]() mutable {
-        if (AppFacade* hub = Live())
-            hub->Behaviour::StartRoutine(DelayExecute(std::move(name), std::move(args), delaySeconds));
+    // The queue is drained by the hub: on the main thread the hub is made now, so the wait starts
+    // on time instead of whenever something first asks for the hub.
+    if (engine::Engine::IsMainThread() && !Live()) Instance();
+    // Another thread cannot make the hub; an emit that waited past its moment for one is dropped.
+    using Clock = std::chrono::steady_clock;
+    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(std::max(0.0f, delaySeconds)));
+    auto action = [name, args = std::move(args), delaySeconds, due]() mutable {
+        AppFacade* hub = Live();
+        if (!hub) return;
+        constexpr auto kLateness = std::chrono::milliseconds(500);
+        if (Clock::now() > due + kLateness) {
+            CommUtil::Log("AppFacade: delayed emit " + name + " dropped: no hub until after its time");
+            return;
+        }
+        hub->Behaviour::StartRoutine(DelayExecute(std::move(name), std::move(args), delaySeconds));
     };
     std::lock_guard lock(Queue().mutex);
     Queue().actions.push_back(std::move(action));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRoot.h"
 #include "reward/base/ViewBase.h"
@@ -125,7 +126,9 @@ engine::Routine AppFacade::AsyncShow(std::string path, std::uint64_t id) {
         co_return;
     }
     AppRoot* root = hub->root_.get();
-    engine::GameObject& object = engine::Instantiate(*tpl, root ? &root->transform() : nullptr);
+    // A view is a UI tree: its root needs a rectangle to be fitted to its layer.
+    engine::GameObject& object =
+        engine::Instantiate<engine::RectTransform>(*tpl, root ? &root->transform() : nullptr);
     ViewBase* view = object.GetComponent<ViewBase>();
     if (!view) {
         CommUtil::Log("AppFacade: view template " + resource + " has no ViewBase; destroying it");

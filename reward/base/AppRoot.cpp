@@ -4,10 +4,10 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/ViewBase.h"
-#include "reward/base/ViewBridge.h"
 
 namespace Reward {
 namespace {
@@ -53,15 +53,14 @@ void AppRoot::SetCamera(engine::Component* camera) {
         current->gameObject().SetActive(false);
     if (!canvas) return;
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    ViewBridge::setCanvasCamera(*canvas, camera);
-    engine::Transform& canvasTransform = canvas->transform();
-    canvasTransform.LookAt(camera->transform().position());
-    canvasTransform.Rotate(engine::Vector3(0, 180, 0), engine::Space::Self);
-    ViewBridge::forceUpdateCanvases();
+    canvas->SetWorldCamera(camera);
+    // Camera-mode canvases are laid out and hit-tested in screen pixels here, as overlay ones are:
+    // turning the canvas toward the camera would only move every view off its place on screen.
+    engine::Canvas::ForceUpdateCanvases();
 }
 
 engine::Component* AppRoot::Camera() const {
-    return canvas ? ViewBridge::canvasCamera(*canvas) : nullptr;
+    return canvas ? canvas->worldCamera() : nullptr;
 }
 
 void AppRoot::Fit(engine::GameObject& object) const {
@@ -129,7 +128,12 @@ void AppRoot::AdJustPopup() {
 
 void AppRoot::SetCoverOpacity(float opacity) {
     coverOpacity_ = opacity;
-    if (coverImage) ViewBridge::setImageAlpha(*coverImage, opacity);
+    if (!coverImage) return;
+    if (auto* graphic = coverImage->GetComponent<engine::Graphic>()) {
+        engine::Color color = graphic->color();
+        color.a = opacity;
+        graphic->SetColor(color);
+    }
 }
 
 engine::Routine AppRoot::ReadyScene() {

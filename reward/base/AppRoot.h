@@ -23,8 +23,8 @@ public:
     engine::Ref<engine::Transform> overlayLayer;
     engine::Ref<engine::Canvas> canvas;
 
-    // The game hands over its camera: the old one is switched off, the canvas renders through the
-    // new one and faces it.
+    // The game hands over its camera: the old one is switched off and the canvas renders through the
+    // new one, every view staying where it was on screen.
     void SetCamera(engine::Component* camera);
     engine::Component* Camera() const;
 

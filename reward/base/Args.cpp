@@ -29,12 +29,15 @@ Args::Entry* Args::Find(const std::string& key) {
     return const_cast<Entry*>(static_cast<const Args*>(this)->Find(key));
 }
 
-Args& Args::Store(const std::string& key, std::any value, args_detail::ToJsonFn toJson) {
+Args& Args::Store(const std::string& key, std::any value, args_detail::ToJsonFn toJson,
+                  args_detail::ThrowPointerFn throwPointer, args_detail::OwnerFn owner) {
     if (Entry* entry = Find(key)) {
         entry->value = std::move(value);
         entry->toJson = toJson;
+        entry->throwPointer = throwPointer;
+        entry->owner = owner;
     } else {
-        entries_.push_back(Entry{key, std::move(value), toJson});
+        entries_.push_back(Entry{key, std::move(value), toJson, throwPointer, owner});
     }
     return *this;
 }

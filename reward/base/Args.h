@@ -71,6 +71,25 @@ constexpr bool IsReferenceType =
 // Insertion order is kept in the text, as the map enumerates it.
 using OrderedJson = nlohmann::ordered_json;
 using ToJsonFn = OrderedJson (*)(const std::any&);
+// Throws the stored object's pointer, so that a read as any public base can catch it: the language's
+// own handler matching does the derived-to-base conversion that std::any cannot.
+using ThrowPointerFn = void (*)(const std::any&);
+// The owner of a stored shared object, for a read through a base that must share it.
+using OwnerFn = std::shared_ptr<const void> (*)(const std::any&);
+
+template <class T>
+struct SharedTarget {
+    using type = void;
+};
+template <class T>
+struct SharedTarget<std::shared_ptr<T>> {
+    using type = T;
+};
+// Shared objects and plain pointers to classes may be read as a base.
+template <class T>
+constexpr bool IsUpcastable =
+    (IsSharedPtr<T>::value && std::is_class_v<typename SharedTarget<T>::type>) ||
+    (std::is_pointer_v<T> && std::is_class_v<std::remove_pointer_t<T>>);
 
 template <class T>
 OrderedJson ValueToJson(const T& value);
@@ -88,6 +107,8 @@ public:
         std::string key;
         std::any value;
         args_detail::ToJsonFn toJson = nullptr;
+        args_detail::ThrowPointerFn throwPointer = nullptr;
+        args_detail::OwnerFn owner = nullptr;
     };
 
     Args() = default;
@@ -131,7 +152,10 @@ public:
 private:
     const Entry* Find(const std::string& key) const;
     Entry* Find(const std::string& key);
-    Args& Store(const std::string& key, std::any value, args_detail::ToJsonFn toJson);
+    Args& Store(const std::string& key, std::any value, args_detail::ToJsonFn toJson,
+                args_detail::ThrowPointerFn throwPointer = nullptr, args_detail::OwnerFn owner = nullptr);
+    template <class T>
+    static std::optional<T> ReadAsBase(const Entry& entry);
     [[noreturn]] static void ThrowCast(const std::string& key, const char* wanted);
 
     std::vector<Entry> entries_;
@@ -152,6 +176,8 @@ OrderedJson ValueToJson(const T& value) {
         return OrderedJson(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_same_v<T, ArgsPtr>) {
         return value ? value->ToJsonValue() : OrderedJson(nullptr);
+    } else if constexpr (std::is_same_v<T, Args>) {
+        return value.ToJsonValue();
     } else if constexpr (IsVector<T>::value) {
         OrderedJson array = OrderedJson::array();
         for (const auto& item : value) array.push_back(ValueToJson<std::decay_t<decltype(item)>>(item));
@@ -193,10 +219,51 @@ Args& Args::Set(const std::string& key, T&& value) {
     } else if constexpr (args_detail::IsEngineObjectRef<V>) {
         return Store(key, engine::Ref<engine::Object>(value.get()), &args_detail::AnyToJson<std::nullptr_t>);
     } else {
-        return Store(key, std::any(std::forward<T>(value)), [](const std::any& any) {
+        const args_detail::ToJsonFn toJson = [](const std::any& any) {
             return args_detail::ValueToJson<V>(std::any_cast<const V&>(any));
-        });
+        };
+        if constexpr (args_detail::IsUpcastable<V>) {
+            const args_detail::ThrowPointerFn throwPointer = [](const std::any& any) {
+                if constexpr (std::is_pointer_v<V>)
+                    throw std::any_cast<const V&>(any);
+                else
+                    throw std::any_cast<const V&>(any).get();
+            };
+            args_detail::OwnerFn owner = nullptr;
+            if constexpr (!std::is_pointer_v<V>)
+                owner = [](const std::any& any) -> std::shared_ptr<const void> {
+                    return std::any_cast<const V&>(any);
+                };
+            return Store(key, std::any(std::forward<T>(value)), toJson, throwPointer, owner);
+        } else {
+            return Store(key, std::any(std::forward<T>(value)), toJson);
+        }
     }
+}
+
+template <class T>
+std::optional<T> Args::ReadAsBase(const Entry& entry) {
+    if constexpr (args_detail::IsUpcastable<T>) {
+        // A shared object is read only as a shared base, a plain pointer only as a plain base.
+        const bool storedShared = entry.owner != nullptr;
+        if (!entry.throwPointer || storedShared == std::is_pointer_v<T>) return std::nullopt;
+        using Pointer =
+            std::conditional_t<std::is_pointer_v<T>, T, typename args_detail::SharedTarget<T>::type*>;
+        try {
+            entry.throwPointer(entry.value);
+        } catch (Pointer pointer) {
+            if constexpr (std::is_pointer_v<T>) {
+                return pointer;
+            } else {
+                if (!pointer) return T{};
+                // Shares ownership with the stored pointer; only the pointer's type differs.
+                return T(std::const_pointer_cast<void>(entry.owner(entry.value)), pointer);
+            }
+        } catch (...) {
+        }
+    }
+    (void)entry;
+    return std::nullopt;
 }
 
 template <class T>
@@ -226,6 +293,7 @@ T Args::Get(const std::string& key) const {
             }
         }
         if (const T* typed = std::any_cast<T>(&value)) return *typed;
+        if (std::optional<T> base = ReadAsBase<T>(*entry)) return *base;
         ThrowCast(key, "the exact stored type");
     }
 }

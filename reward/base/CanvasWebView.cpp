@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "reward/base/RaycastPass.h"
 #include "reward/base/UiCorners.h"
-#include "reward/base/ViewBridge.h"
 
 namespace Reward {
 namespace {
@@ -24,16 +25,9 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 engine::Rect CanvasWebView::ScreenRect() const {
-    const auto corners = WorldCornersOf(transform());
-    engine::Vector3 topLeft = corners[1];
-    engine::Vector3 bottomRight = corners[3];
-    if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
-        canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
-        if (engine::Component* camera = ViewBridge::canvasCamera(*canvas)) {
-            topLeft = ViewBridge::worldToScreenPoint(*camera, topLeft);
-            bottomRight = ViewBridge::worldToScreenPoint(*camera, bottomRight);
-        }
-    }
+    const auto corners = ScreenCornersOf(transform());
+    const engine::Vector2 topLeft = corners[1];
+    const engine::Vector2 bottomRight = corners[3];
     const float screenWidth = static_cast<float>(engine::Screen::width());
     const float screenHeight = static_cast<float>(engine::Screen::height());
     const engine::Resolution resolution = engine::Screen::currentResolution();
@@ -143,6 +137,8 @@ void CanvasWebView::OnConsoleMessage(const engine::ConsoleMessage& message) cons
 }
 
 void CanvasWebView::OnDestroy() {
+    // The touch thread must never reach a host that is gone.
+    for (RaycastPass* region : gameObject().GetComponents<RaycastPass>()) region->ForgetHost(this);
     if (pending_) {
         engine::Debug::LogWarning("CanvasWebView: ", gameObject().name(),
                                   " was destroyed while its web view was being made; disposing it");

@@ -32,33 +32,46 @@ void CanvasWebViewTouchCtrl::OnDestroy() {
 
 void CanvasWebViewTouchCtrl::Register(RaycastPass* region) {
     if (!region) return;
+    // A region moves to the newest controller's list.
+    if (region->registeredWith_ && region->registeredWith_ != shared_)
+        Unregister(region->registeredWith_, region);
     std::lock_guard lock(shared_->mutex);
+    region->registeredWith_ = shared_;
     if (std::find(shared_->regions.begin(), shared_->regions.end(), region) == shared_->regions.end())
         shared_->regions.push_back(region);
 }
 
-void CanvasWebViewTouchCtrl::Unregister(RaycastPass* region) {
-    std::lock_guard lock(shared_->mutex);
-    std::erase(shared_->regions, region);
+void CanvasWebViewTouchCtrl::Unregister(RaycastPass* region) { Unregister(shared_, region); }
+
+void CanvasWebViewTouchCtrl::Unregister(const std::shared_ptr<TouchRegions>& shared, RaycastPass* region) {
+    if (!shared || !region) return;
+    std::lock_guard lock(shared->mutex);
+    std::erase(shared->regions, region);
     // A gesture must not follow a host that is going away.
-    if (region && region->canvasWebView() && shared_->topCanvasWebView == region->canvasWebView())
-        shared_->topCanvasWebView = nullptr;
+    if (region->canvasWebView() && shared->topCanvasWebView == region->canvasWebView())
+        shared->topCanvasWebView = nullptr;
 }
 
 void CanvasWebViewTouchCtrl::Refresh() {
     std::lock_guard lock(shared_->mutex);
     shared_->screenHeight = static_cast<float>(engine::Screen::height());
-    // Insertion sort: stable (equal depths keep registration order) and allocation-free.
     auto& regions = shared_->regions;
+    auto& depths = shared_->depths;
+    // A depth walks the hierarchy: one per region and refresh, not one per comparison.
+    depths.resize(regions.size());
+    for (std::size_t i = 0; i < regions.size(); ++i) depths[i] = regions[i]->Depth();
+    // Insertion sort: stable (equal depths keep registration order) and allocation-free.
     for (std::size_t i = 1; i < regions.size(); ++i) {
         RaycastPass* moving = regions[i];
-        const int depth = moving->Depth();
+        const int depth = depths[i];
         std::size_t j = i;
-        while (j > 0 && regions[j - 1]->Depth() > depth) {
+        while (j > 0 && depths[j - 1] > depth) {
             regions[j] = regions[j - 1];
+            depths[j] = depths[j - 1];
             --j;
         }
         regions[j] = moving;
+        depths[j] = depth;
     }
     for (RaycastPass* region : regions) region->UpdateScreenQuad(uiCamera.get());
 }

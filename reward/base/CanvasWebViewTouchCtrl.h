@@ -15,9 +15,12 @@ class RaycastPass;
 
 // Shared by the main thread and the touch thread; every use holds the mutex, so a touch never walks
 // the list in the middle of a sort, a registration or a removal.
+// A region or host that goes takes itself out of here under the mutex, so nothing listed is ever freed.
 struct TouchRegions {
     std::mutex mutex;
     std::vector<RaycastPass*> regions;
+    // Each region's depth, worked out once per refresh for the sort.
+    std::vector<int> depths;
     CanvasWebView* topCanvasWebView = nullptr;
     float screenHeight = 0;
 };
@@ -45,6 +48,8 @@ public:
 
     void Register(RaycastPass* region);
     void Unregister(RaycastPass* region);
+    // From the regions the region was listed in, whether or not their controller still lives.
+    static void Unregister(const std::shared_ptr<TouchRegions>& shared, RaycastPass* region);
     // Installs the listener once per run; gives up silently when the player view has no surface.
     void InstallTouchListener();
     bool listenerInstalled() const { return listenerInstalled_; }

@@ -7,11 +7,14 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Crypto.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/BaseEventNames.h"
+#include "reward/base/ClockUtil.h"
+#include "reward/base/EventRecorder.h"
 #include "reward/base/PrefsStore.h"
 
 namespace Reward {
@@ -88,6 +91,53 @@ bool CommUtil::ByPassCA() {
 
 void CommUtil::SetByPassCA(bool bypass) {
     g_byPassCA = bypass;
+}
+
+std::optional<EventRecord> CommUtil::BuildEventRecord(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(EventRecorder::kSeparator, start);
+        if (comma == std::string::npos) {
+            parts.push_back(text.substr(start));
+            break;
+        }
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + EventRecorder::kSeparator.size();
+    }
+    if (parts.size() < 2) return std::nullopt;
+    EventParams parameters;
+    for (std::size_t i = 2; i + 1 < parts.size(); i += 2) parameters.emplace_back(parts[i], parts[i + 1]);
+    return BuildEventRecord(parts[0], parts[1], parameters);
+}
+
+EventRecord CommUtil::BuildEventRecord(const std::string& first, const std::string& second,
+                                       const EventParams& parameters) {
+    // A later pair with the same key replaces the value in the earlier one's place.
+    EventRecord map = EventRecord::object();
+    for (const auto& [key, value] : parameters) map[key] = value;
+    EventRecord record = EventRecord::object();
+    record[EventRecorder::kIdKey] = NewUuid();
+    record[EventRecorder::kFirstKey] = first;
+    record[EventRecorder::kSecondKey] = second;
+    record[EventRecorder::kParamsKey] = map.dump(-1, ' ', false, EventRecord::error_handler_t::replace);
+    record[EventRecorder::kTimeKey] = ClockUtil::LocalText(ClockUtil::Now(), EventRecorder::kTimeFormat.c_str());
+    return record;
+}
+
+std::string CommUtil::NewUuid() {
+    engine::Bytes bytes = engine::Crypto::RandomBytes(16);
+    if (bytes.size() != 16) {
+        // The system's generator failed: fall back to the process's own source rather than no id.
+        bytes.resize(16);
+        std::random_device device;
+        for (auto& byte : bytes) byte = static_cast<std::uint8_t>(device());
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    const std::string hex = engine::Crypto::HexEncode(bytes);
+    return hex.substr(0, 8) + '-' + hex.substr(8, 4) + '-' + hex.substr(12, 4) + '-' + hex.substr(16, 4) + '-' +
+           hex.substr(20);
 }
 
 std::string CommUtil::TypeNameOf(const std::type_info& type) {

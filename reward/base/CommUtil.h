@@ -2,6 +2,7 @@
 // Small shared helpers of the base library: the debug log, the ad-show requests, request signing
 // helpers, stored date-times and a debug flag.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -10,6 +11,10 @@
 #include "reward/base/Args.h"
 
 namespace Reward {
+
+// Event parameters in the order they are given; one event record of the event recorder.
+using EventParams = std::vector<std::pair<std::string, std::string>>;
+using EventRecord = nlohmann::ordered_json;
 
 class CommUtil {
 public:
@@ -37,6 +42,16 @@ public:
     // A debug switch only: certificate checks of the HTTP client are never turned off.
     static bool ByPassCA();
     static void SetByPassCA(bool bypass);
+
+    // The event record of a comma-separated event text: the first two parts name the event, the
+    // rest are key and value pairs (a later key replaces an earlier one's value, a last part
+    // without a partner is dropped). Nullopt for fewer than two parts.
+    static std::optional<EventRecord> BuildEventRecord(const std::string& text);
+    // The same record from the names and the parameters themselves.
+    static EventRecord BuildEventRecord(const std::string& first, const std::string& second,
+                                        const EventParams& parameters);
+    // A random (version 4) UUID in its 36-character lower-case form.
+    static std::string NewUuid();
 
     // A readable name of a type for log lines.
     static std::string TypeNameOf(const std::type_info& type);

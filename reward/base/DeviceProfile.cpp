@@ -63,6 +63,10 @@ bool DeviceProfile::IsGpRef() {
     return StoredFlag(KEY_IS_GP_REF);
 }
 
+bool DeviceProfile::IsVipActive() {
+    return StoredFlag(KEY_IS_VIP);
+}
+
 void DeviceProfile::SetNatureFlag(bool organic) {
     // Stored the other way round: 0 is organic.
     StoreFlagAndAnnounce(KEY_IS_NATURE, IsNature(), organic, organic ? 0 : 1);

@@ -18,6 +18,7 @@ public:
     inline static const std::string KEY_IS_GP_REF = "KEY_IS_GP_REF";
     inline static const std::string KEY_FB_AD_STATUS = "KEY_FB_AD_STATUS";
     inline static const std::string KEY_FB_AD_TEST_SOURCE = "KEY_FB_AD_TEST_SOURCE";
+    inline static const std::string KEY_IS_VIP = "KEY_IS_VIP";
     inline static const std::string kLaunchAcceptedKey = "launchAccepted";
     inline static const std::string kDebugStampKey = "debugStamp";
 
@@ -29,6 +30,8 @@ public:
     static bool IsNature();
     static bool InWhiteList();
     static bool IsGpRef();
+    // The ad-free state: the stored KEY_IS_VIP is 1.
+    static bool IsVipActive();
     // Each stores the flag and emits the earn-state event, only when it changes.
     static void SetNatureFlag(bool organic);
     static void SetWhiteListed(bool listed);

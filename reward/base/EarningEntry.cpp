@@ -3,8 +3,10 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/DeviceProfile.h"
+#include "reward/base/EventRecorder.h"
 
 namespace Reward {
 namespace {
@@ -21,17 +23,21 @@ std::set<std::string>& ClickReported() {
 
 void ReportOnce(std::set<std::string>& reported, const std::string& name, const std::string& prefix) {
     if (!reported.insert(name).second || name.empty()) return;
-    if (EarningEntry::Recorder) EarningEntry::Recorder(prefix + name, false);
+    EventRecorder::Record(prefix + name, false);
 }
 
 }  // namespace
-
-std::function<void(const std::string&, bool)> EarningEntry::Recorder;
 
 void EarningEntry::OnCreated() {
     Subscribe(BaseEventNames::EarnStateChanged, [this](ArgsPtr args) { OnEarnState(std::move(args)); });
     Subscribe(BaseEventNames::Refresh, [this](ArgsPtr args) { OnRefresh(std::move(args)); });
     OnEarnState(nullptr);
+    if (auto* button = gameObject().GetComponent<engine::Button>()) {
+        // A weak handle: the entry may be removed while its button stays.
+        button->onClick.Add([self = engine::Ref<EarningEntry>(this)] {
+            if (self) self->OnClicked();
+        });
+    }
 }
 
 void EarningEntry::OnEnable() {

@@ -1,7 +1,6 @@
 #pragma once
 // An entry widget shown only in earn mode (or always, under the reserved name), reporting its first
 // show and first click of each name once per run.
-#include <functional>
 #include <string>
 
 #include "reward/base/BaseBehaviour.h"
@@ -11,10 +10,9 @@ namespace Reward {
 class EarningEntry : public EventBehaviour {
 public:
     inline static const std::string kAlwaysShownName = "always";
-    inline static const std::string kShowReport = "entry_show_";
-    inline static const std::string kClickReport = "entry_click_";
-    // Where the reports go: the event recorder, wired at start-up (text, flag).
-    static std::function<void(const std::string& text, bool flag)> Recorder;
+    // Event texts, followed by the entry name: the name becomes the event's second part.
+    inline static const std::string kShowReport = "entry_show,";
+    inline static const std::string kClickReport = "entry_click,";
 
     // Set by the template.
     std::string entryName;
@@ -22,7 +20,7 @@ public:
     bool skipClickReport = false;
 
     void SetShown(bool shown);
-    // The click listener of the entry's button.
+    // The click listener of the entry's button (attached when the entry is created).
     void OnClicked();
     // Forgets which names were reported (tests).
     static void ResetReports();

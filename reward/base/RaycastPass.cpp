@@ -8,7 +8,6 @@
 #include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/ChanceDraw.h"
 #include "reward/base/UiCorners.h"
-#include "reward/base/ViewBridge.h"
 
 namespace Reward {
 namespace {
@@ -50,8 +49,20 @@ void RaycastPass::OnDisable() {
 }
 
 void RaycastPass::OnDestroy() {
-    if (CanvasWebViewTouchCtrl* controller = CanvasWebViewTouchCtrl::Existing()) controller->Unregister(this);
+    CanvasWebViewTouchCtrl::Unregister(registeredWith_, this);
+    registeredWith_.reset();
     isActive_ = false;
+}
+
+void RaycastPass::ForgetHost(const CanvasWebView* host) {
+    if (!host || canvasWebView_.get() != host) return;
+    if (!registeredWith_) {
+        canvasWebView_.reset();
+        return;
+    }
+    std::lock_guard lock(registeredWith_->mutex);
+    canvasWebView_.reset();
+    if (registeredWith_->topCanvasWebView == host) registeredWith_->topCanvasWebView = nullptr;
 }
 
 int RaycastPass::Depth() const {
@@ -63,9 +74,8 @@ int RaycastPass::Depth() const {
 
 void RaycastPass::UpdateScreenQuad(engine::Component* camera) {
     if (!camera) return;
-    worldCorners_ = WorldCornersOf(transform());
-    for (std::size_t i = 0; i < 4; ++i)
-        screenCorners_[i] = ViewBridge::worldToScreenPoint(*camera, worldCorners_[i]);
+    const auto corners = ScreenCornersOf(transform());
+    for (std::size_t i = 0; i < 4; ++i) screenCorners_[i] = engine::Vector3(corners[i].x, corners[i].y, 0);
 }
 
 bool RaycastPass::Contains(float x, float y) const {

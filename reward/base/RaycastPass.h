@@ -3,6 +3,7 @@
 // answers whether a point lies inside them, and may let a share of the taps through to the page.
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 namespace Reward {
 
 class CanvasWebView;
+struct TouchRegions;
 
 class RaycastPass : public engine::Behaviour {
 public:
@@ -19,7 +21,7 @@ public:
 
     // UI draw order: later in the hierarchy (and on a canvas sorted higher) is deeper.
     int Depth() const;
-    // Reads the world corners and maps them through the camera; without a camera nothing changes.
+    // Reads the corners on screen as the UI places them; without a UI camera nothing changes.
     void UpdateScreenQuad(engine::Component* camera);
     // Even-odd test over the screen corners: the lower edge is inside, the upper edge outside.
     bool Contains(float x, float y) const;
@@ -29,7 +31,10 @@ public:
     float passThreshold() const { return passThreshold_; }
     bool LastPassed() const { return lastPassed_; }
     bool IsActive() const { return isActive_; }
-    CanvasWebView* canvasWebView() const { return canvasWebView_; }
+    // The host on this object; null once it is gone. The touch thread reads it under the regions' lock.
+    CanvasWebView* canvasWebView() const { return canvasWebView_.get(); }
+    // From the host's destroy step: drops every reference the touch routing holds to it.
+    void ForgetHost(const CanvasWebView* host);
     const std::array<engine::Vector3, 4>& screenCorners() const { return screenCorners_; }
 
 protected:
@@ -40,10 +45,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<engine::Vector3, 4> worldCorners_{};
     std::array<engine::Vector3, 4> screenCorners_{};
+    friend class CanvasWebViewTouchCtrl;
+
     std::atomic<bool> isActive_{false};
-    CanvasWebView* canvasWebView_ = nullptr;
+    engine::Ref<CanvasWebView> canvasWebView_;
+    // The regions this one is listed in, kept even when their controller goes first.
+    std::shared_ptr<TouchRegions> registeredWith_;
     std::atomic<float> passThreshold_{0};
     std::atomic<bool> lastPassed_{false};
 };

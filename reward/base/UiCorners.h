@@ -1,20 +1,24 @@
 #pragma once
-// World corners of a UI rectangle in the toolkit's order: bottom-left, top-left, top-right,
-// bottom-right. A plain transform has no rectangle: its four corners are its position.
+// Corners of a UI rectangle on screen, in pixels from the bottom left, in the toolkit's order
+// (bottom-left, top-left, top-right, bottom-right), as the UI draws and hit-tests them: through the
+// canvas's camera only on a world-space canvas. A plain transform has no rectangle: its four
+// corners are its position.
 #include <array>
 
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/core/Vector2.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Reward {
 
-inline std::array<engine::Vector3, 4> WorldCornersOf(const engine::Transform& transform) {
-    std::array<engine::Vector3, 4> corners;
+inline std::array<engine::Vector2, 4> ScreenCornersOf(const engine::Transform& transform) {
+    std::array<engine::Vector2, 4> corners;
     if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform)) {
-        rect->GetWorldCorners(corners.data());
+        engine::RectTransformUtility::ScreenCorners(*rect, corners.data());
     } else {
-        corners.fill(transform.position());
+        const engine::Vector3 position = transform.position();
+        corners.fill(engine::Vector2(position.x, position.y));
     }
     return corners;
 }

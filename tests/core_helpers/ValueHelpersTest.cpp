@@ -18,6 +18,8 @@ TEST(SafeValues, ReadBackExactlyWhateverTheOffset) {
         EXPECT_EQ((SafeInt(5) + SafeInt(7)).Value(), 12) << "seed " << seed;
         EXPECT_EQ(SafeInt(INT_MIN).Value(), INT_MIN) << "seed " << seed;
         EXPECT_EQ(SafeInt(INT_MAX).Value(), INT_MAX) << "seed " << seed;
+        EXPECT_EQ((SafeInt(INT_MAX) + SafeInt(1)).Value(), INT_MIN) << "addition wraps, seed " << seed;
+        EXPECT_EQ((SafeInt(INT_MIN) + SafeInt(-2)).Value(), INT_MAX - 1) << "addition wraps, seed " << seed;
         for (float f : {0.1f, -0.0f, 3.4e38f, 1e-40f, -7.25f})
             EXPECT_EQ(SafeFloat(f).Value(), f) << "seed " << seed << " value " << f;
         EXPECT_EQ((SafeFloat(0.1f) + SafeFloat(0.2f)).Value(), 0.1f + 0.2f);

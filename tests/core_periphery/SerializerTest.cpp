@@ -335,3 +335,65 @@ TEST(SerializerCrypto, SpacesInTheTextAreReadAsPlusSigns) {
 }
 
 }  // namespace
+
+namespace countbound {
+
+// Records the largest single allocation, to show what a damaged count makes the reader reserve.
+inline std::size_t largestAllocation = 0;
+template <class T>
+struct RecordingAllocator {
+    using value_type = T;
+    RecordingAllocator() = default;
+    template <class U>
+    RecordingAllocator(const RecordingAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        largestAllocation = std::max(largestAllocation, n * sizeof(T));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) { std::allocator<T>().deallocate(p, n); }
+    bool operator==(const RecordingAllocator&) const { return true; }
+};
+
+template <class T>
+void ExpectCountRefusedWithoutLargeAllocation(const char* what, std::uint64_t count) {
+    // The count claims many entries, followed by 100 bytes.
+    const std::string bytes = U64(count) + std::string(100, '\0');
+    Kestrune::BinaryReadArchive archive({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    std::vector<T, RecordingAllocator<T>> entries;
+    largestAllocation = 0;
+    EXPECT_THROW(archive(entries), cereal::Exception) << what;
+    // Memory follows the entries read (at most a few from 100 bytes), not the count.
+    EXPECT_LE(largestAllocation, count * sizeof(T) / 4) << what << ": the count was trusted before reading";
+}
+
+}  // namespace countbound
+
+TEST(SerializerArchive, CountsAreBoundByTheBytesEachEntryTakes) {
+    using namespace countbound;
+    // Each count fits one byte per entry but not the entry type's size.
+    ExpectCountRefusedWithoutLargeAllocation<std::int32_t>("ints", 90);
+    ExpectCountRefusedWithoutLargeAllocation<std::string>("strings", 90);
+    ExpectCountRefusedWithoutLargeAllocation<Kestrune::SavedDataContainer>("save containers", 90);
+    ExpectCountRefusedWithoutLargeAllocation<std::vector<std::int32_t>>("nested vectors", 90);
+}
+
+TEST(SerializerArchive, VectorsOfEveryEntryKindRoundTrip) {
+    std::ostringstream out;
+    const std::vector<std::string> strings = {"a", "", "ccc"};
+    const std::vector<std::int32_t> ints = {1, -2, 3};
+    const std::vector<bool> flags = {true, false, true};
+    {
+        Kestrune::BinaryWriteArchive writer(out);
+        writer(strings, ints, flags);
+    }
+    const std::string bytes = out.str();
+    Kestrune::BinaryReadArchive reader({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    std::vector<std::string> gotStrings{"old"};
+    std::vector<std::int32_t> gotInts{9, 9, 9, 9};
+    std::vector<bool> gotFlags;
+    reader(gotStrings, gotInts, gotFlags);
+    EXPECT_EQ(gotStrings, strings);
+    EXPECT_EQ(gotInts, ints);
+    EXPECT_EQ(gotFlags, flags);
+    EXPECT_EQ(reader.remaining(), 0u);
+}

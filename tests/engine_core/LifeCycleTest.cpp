@@ -4,7 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "tests/engine_core/Recorder.h"
+
+#include <cstdlib>
+#include <functional>
 
 using engine::Engine;
 using engine::GameObject;
@@ -129,6 +134,113 @@ TEST_F(LifeCycleTest, DisabledBehaviourIsAwokenButNotStartedUntilEnabled) {
     a.GetComponent<Recorder>()->SetEnabled(true);
     Engine::Step(1.0 / 60);
     EXPECT_EQ(log, (Log{"A.Awake", "A.OnEnable", "A.Start"}));
+}
+
+// Runs the given code from its disable or destroy step.
+class StepHook : public engine::Behaviour {
+public:
+    std::function<void(StepHook&)> onDisable;
+    std::function<void(StepHook&)> onDestroy;
+
+protected:
+    void OnDisable() override {
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+TEST_F(LifeCycleTest, ObjectsBroughtUnderADyingParentByItsOwnStepsGoWithIt) {
+    enum class Step { Disable, Destroy };
+    enum class How { Create, Reparent, AddToParent };
+    struct Case {
+        const char* what;
+        Step step;
+        How how;
+        bool immediate;
+    };
+    const Case cases[] = {
+        {"created from the disable step", Step::Disable, How::Create, false},
+        {"created from the destroy step", Step::Destroy, How::Create, false},
+        {"moved in from the disable step", Step::Disable, How::Reparent, false},
+        {"moved in from the destroy step", Step::Destroy, How::Reparent, true},
+        // The parent's own steps ran already; the new behaviour must not stay on the stepping lists.
+        {"added to the parent from the destroy step", Step::Destroy, How::AddToParent, false},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset(false);
+        auto& parent = GameObject::Create("parent");
+        auto& child = GameObject::Create("child", &parent.transform());
+        GameObject::Create("outsider");
+        auto& hook = child.AddComponent<StepHook>();
+        const auto bring = [&c, this](StepHook& self) {
+            if (c.how == How::AddToParent) {
+                self.transform().parent()->gameObject().AddComponent<Recorder>(log, "late");
+            } else if (c.how == How::Create) {
+                GameObject::Create("late", &self.transform()).AddComponent<Recorder>(log, "late");
+            } else if (GameObject* outsider = GameObject::Find("outsider")) {
+                outsider->transform().SetParent(&self.transform(), false);
+                outsider->SetName("late");
+            }
+        };
+        (c.step == Step::Disable ? hook.onDisable : hook.onDestroy) = bring;
+        Engine::Step(1.0 / 60);
+        if (c.immediate) {
+            engine::Object::DestroyImmediate(&parent);
+        } else {
+            engine::Object::Destroy(parent);
+            Engine::Step(1.0 / 60);
+        }
+        EXPECT_EQ(GameObject::Find("late"), nullptr) << c.what << ": it must not outlive its freed parent";
+        EXPECT_EQ(GameObject::Find("parent"), nullptr) << c.what;
+        Engine::Step(1.0 / 60);
+    }
+}
+
+TEST_F(LifeCycleTest, DestroyImmediateFromADestroyStepLeavesNothingStale) {
+    struct Case {
+        const char* what;
+        const char* target;
+    };
+    // "self" destroys its own object, "child" a child in the same tree, "other" an object that is
+    // queued for this frame's destroy pass too, "parent" the root of the tree being destroyed.
+    const Case cases[] = {{"its own object", "self"}, {"a child in the tree", "child"},
+                          {"an object queued behind it", "other"}, {"the tree's root", "root"}};
+    for (const Case& c : cases) {
+        Engine::Reset(false);
+        auto& root = GameObject::Create("root");
+        auto& self = GameObject::Create("self", &root.transform());
+        auto& child = GameObject::Create("child", &self.transform());
+        child.AddComponent<Recorder>(log, "child").recordSteps = false;
+        auto& other = GameObject::Create("other");
+        std::string target = c.target;
+        self.AddComponent<StepHook>().onDestroy = [target](StepHook&) {
+            if (GameObject* go = GameObject::Find(target)) engine::Object::DestroyImmediate(go);
+        };
+        Engine::Step(1.0 / 60);
+        log.clear();
+        engine::Object::Destroy(self);
+        engine::Object::Destroy(other);
+        Engine::Step(1.0 / 60);
+        for (const char* name : {"self", "child", "other"})
+            EXPECT_EQ(GameObject::Find(name), nullptr) << c.what << ": " << name << " is gone";
+        EXPECT_EQ(log, (Log{"child.OnDisable", "child.OnDestroy"})) << c.what << ": each step runs once";
+        Engine::Step(1.0 / 60);
+    }
+}
+
+TEST(EngineShutdown, ObjectsAliveAtExitDoNotOutliveTheRegistries) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // No reset before exit: the objects' components are still in the render and canvas registries.
+    EXPECT_EXIT(
+        {
+            auto& holder = GameObject::Create("left at exit");
+            holder.AddComponent<engine::Canvas>();
+            GameObject::Create("renderer").AddComponent<engine::MeshRenderer>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "ads/AdsManager.h"
+#include "app/AdsTestScene.h"
+#include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/ProjectAssets.h"
 #include "core/Initialiser.h"
@@ -120,6 +122,32 @@ protected:
     static inline const engine::Vector2 kMiddle{270.0f, 420.0f};
     Ringfall::GameScene scene;
 };
+
+TEST_F(GameStartupTest, AStartSceneAskedForByNameStays) {
+    Ringfall::RegisterDemoScene();
+    Ringfall::RegisterAdsTestScene();
+    struct Case {
+        const char* scene;
+        const char* marker;  // an object the scene shows
+    };
+    const Case cases[] = {{Ringfall::kAdsTestScene, "AdsTestPanel(Clone)"}, {Ringfall::kDemoScene, nullptr}};
+    for (const Case& c : cases) {
+        Clean();
+        Ringfall::ForgetProjectSettings();
+        Ringfall::StartInScene(c.scene);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(c.scene)) << c.scene;
+        Frames(180);  // Longer than a first-scene fade.
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene) << "the start-up faded elsewhere";
+        if (c.marker) {
+            EXPECT_NE(engine::GameObject::Find(c.marker), nullptr) << c.scene;
+        }
+    }
+    // The start-up scene itself still goes on to the game.
+    Clean();
+    Ringfall::ForgetProjectSettings();
+    Ringfall::StartInScene(Ringfall::kInitScene);
+    StartUp();
+}
 
 TEST_F(GameStartupTest, TheStartUpSceneHandsOverToTheGameInTheMenu) {
     engine::Debug::Capture capture;

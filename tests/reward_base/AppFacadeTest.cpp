@@ -258,6 +258,24 @@ TEST_F(AppFacadeTest, DelayedEmitWaitsScaledTimeAndNeverFiresInsideTheCall) {
     EXPECT_EQ(delivered, 1);
 }
 
+TEST_F(AppFacadeTest, DelayedEmitMadeBeforeTheHubExistsKeepsItsTime) {
+    ASSERT_EQ(engine::GameObject::Find(AppFacade::kObjectName), nullptr);
+    AppFacade::EmitDelayed("early", nullptr, 0.1f);
+    engine::Engine::StepSeconds(1.0);
+    // Whoever subscribes long after the moment has passed hears nothing of it.
+    int delivered = 0;
+    AppFacade::RegisterModule<ModuleLate>().Subscribe("early", [&](ArgsPtr) { ++delivered; });
+    engine::Engine::StepSeconds(0.5);
+    EXPECT_EQ(delivered, 0) << "a 0.1 s delay was delivered a second late";
+
+    // A subscriber that is there in time hears it at its time.
+    AppFacade::EmitDelayed("early", nullptr, 0.1f);
+    engine::Engine::StepSeconds(0.05);
+    EXPECT_EQ(delivered, 0);
+    engine::Engine::StepSeconds(0.1);
+    EXPECT_EQ(delivered, 1);
+}
+
 TEST_F(AppFacadeTest, AfterQuitEmitsAndRegistrationsAreDropped) {
     ModuleA& a = AppFacade::RegisterModule<ModuleA>();
     // Application events reach behaviours that have started.

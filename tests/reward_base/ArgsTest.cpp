@@ -65,6 +65,29 @@ TEST(Args, SceneObjectsReadAsTheirOwnOrABaseType) {
     engine::Engine::Reset();
 }
 
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Square : Shape {};
+struct Unrelated {};
+
+TEST(Args, SharedAndPlainObjectsReadAsTheirOwnOrABaseType) {
+    auto square = std::make_shared<Square>();
+    Square plain;
+    Args args;
+    args.Set("shared", square).Set("plain", &plain).Set("none", std::shared_ptr<Square>());
+    EXPECT_EQ(args.Get<std::shared_ptr<Square>>("shared"), square);
+    const auto asBase = args.Get<std::shared_ptr<Shape>>("shared");
+    EXPECT_EQ(asBase.get(), square.get()) << "a derived object read through its base";
+    EXPECT_EQ(square.use_count(), 3) << "the read shares ownership with the stored value";
+    EXPECT_EQ(args.Get<std::shared_ptr<const Shape>>("shared").get(), square.get());
+    EXPECT_EQ(args.Get<Shape*>("plain"), &plain);
+    EXPECT_EQ(args.Get<std::shared_ptr<Shape>>("none"), nullptr);
+    EXPECT_THROW(args.Get<std::shared_ptr<Unrelated>>("shared"), InvalidCastError);
+    EXPECT_THROW(args.Get<Unrelated*>("plain"), InvalidCastError);
+    EXPECT_THROW(args.Get<std::shared_ptr<Square>>("plain"), InvalidCastError);
+}
+
 TEST(Args, OverwriteKeepsPlaceAndRemoveDrops) {
     Args args;
     args.Set("a", 1).Set("b", 2).Set("a", 3);
@@ -97,12 +120,15 @@ TEST(Args, ToJsonWritesEntriesInInsertionOrder) {
         .Set("count", 3)
         .Set("kind", Kind::Second)
         .Set("inner", inner)
+        .Set("byValue", *inner)
         .Set("list", std::vector<int>{1, 2})
         .Set("none", nullptr);
     args.Callback = [](ArgsPtr) {};
     args.Queued = true;
     EXPECT_EQ(args.ToJson(),
-              R"({"name":"ring","count":3,"kind":7,"inner":{"z":true,"a":"x"},"list":[1,2],"none":null})");
+              R"({"name":"ring","count":3,"kind":7,"inner":{"z":true,"a":"x"},"byValue":{"z":true,"a":"x"},)"
+              R"("list":[1,2],"none":null})")
+        << "a nested map held by handle or by value is a nested object";
 }
 
 TEST(Args, ToJsonWritesFloatsAndHandlersSafely) {

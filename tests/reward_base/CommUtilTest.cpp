@@ -8,6 +8,7 @@
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/ChanceDraw.h"
 #include "reward/base/ClockUtil.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/TextUtil.h"
 
@@ -102,4 +103,42 @@ TEST_F(CommUtilTest, BaseEventNamesHaveThirteenDistinctEntriesWithHttpNinthAndTe
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(all[8], Reward::BaseEventNames::HttpPost);
     EXPECT_EQ(all[9], Reward::BaseEventNames::HttpRequest);
+}
+
+TEST(ClockUtil, TicksRoundTripWithinTheirRange) {
+    struct Case {
+        std::int64_t ticks;
+        bool valid;
+    };
+    for (const Case& c : {Case{0, true}, Case{Reward::ClockUtil::kUnixEpochTicks, true},
+                          Case{639'035'136'000'000'000, true}, Case{Reward::ClockUtil::kMaxTicks - 9, true},
+                          Case{-1, false}, Case{Reward::ClockUtil::kMaxTicks + 1, false}}) {
+        const auto time = Reward::ClockUtil::FromTicks(c.ticks);
+        ASSERT_EQ(time.has_value(), c.valid) << c.ticks;
+        if (time) {
+            EXPECT_EQ(Reward::ClockUtil::ToTicks(*time), c.ticks) << c.ticks;
+        }
+    }
+    Reward::ClockUtil::SetNowOverride(0);
+    EXPECT_EQ(Reward::ClockUtil::ToTicks(Reward::ClockUtil::NowTime()), Reward::ClockUtil::kUnixEpochTicks);
+    Reward::ClockUtil::SetNowOverride(std::nullopt);
+}
+
+TEST(ClockUtil, IsTodayComparesLocalCalendarDays) {
+    test::ScopedTimeZone zone("JST-9");
+    // Now: 2026-01-01 16:00 UTC, 2026-01-02 01:00 local.
+    Reward::ClockUtil::SetNowOverride(1767283200);
+    struct Case {
+        std::int64_t unixSeconds;
+        bool today;
+        const char* note;
+    };
+    for (const Case& c : {Case{1767283200, true, "now"}, Case{1767279600, true, "local midnight"},
+                          Case{1767279599, false, "a second before local midnight, same UTC day"},
+                          Case{1767365999, true, "the last second of the local day, next UTC day"},
+                          Case{1767366000, false, "the next local day"}}) {
+        const Reward::ClockUtil::DateTime time{std::chrono::seconds(c.unixSeconds)};
+        EXPECT_EQ(Reward::ClockUtil::IsToday(time), c.today) << c.note;
+    }
+    Reward::ClockUtil::SetNowOverride(std::nullopt);
 }

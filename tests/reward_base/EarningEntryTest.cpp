@@ -5,28 +5,35 @@
 
 #include "RewardTestFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/EarningEntry.h"
+#include "reward/base/EventRecorder.h"
 
 using Reward::EarningEntry;
+using Reward::EventRecorder;
 
 namespace {
 
 class EarningEntryTest : public RewardTest {
 protected:
-    void SetUp() override {
-        RewardTest::SetUp();
-        EarningEntry::Recorder = [this](const std::string& text, bool) { reports.push_back(text); };
-    }
-    EarningEntry& Make(const std::string& name) {
+    EarningEntry& Make(const std::string& name, bool withButton = false) {
         engine::GameObject& object = engine::GameObject::Create(name);
         object.SetActive(false);
+        if (withButton) object.AddComponent<engine::Button>();
         EarningEntry& entry = object.AddComponent<EarningEntry>();
         entry.entryName = name;
         object.SetActive(true);
         return entry;
     }
-    std::vector<std::string> reports;
+    // Each recorded report as "first,second".
+    static std::vector<std::string> Reports() {
+        std::vector<std::string> reports;
+        for (const auto& record : EventRecorder::PendingRecords())
+            reports.push_back(record[EventRecorder::kFirstKey].get<std::string>() + "," +
+                              record[EventRecorder::kSecondKey].get<std::string>());
+        return reports;
+    }
 };
 
 }  // namespace
@@ -40,7 +47,7 @@ TEST_F(EarningEntryTest, HiddenOutsideEarnModeUnlessAlwaysShown) {
     EXPECT_TRUE(cash.gameObject().activeSelf()) << "the earn-state event shows it";
 }
 
-TEST_F(EarningEntryTest, ShowAndClickAreReportedOncePerNamePerRun) {
+TEST_F(EarningEntryTest, ShowAndClickAreRecordedOncePerNamePerRun) {
     Reward::DeviceProfile::SetWhiteListed(true);
     EarningEntry& cash = Make("cash");
     cash.SetShown(false);
@@ -48,6 +55,13 @@ TEST_F(EarningEntryTest, ShowAndClickAreReportedOncePerNamePerRun) {
     Make("cash");
     cash.OnClicked();
     cash.OnClicked();
-    EXPECT_EQ(reports, (std::vector<std::string>{EarningEntry::kShowReport + "cash",
-                                                 EarningEntry::kClickReport + "cash"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"entry_show,cash", "entry_click,cash"}));
+}
+
+TEST_F(EarningEntryTest, ButtonClicksReachTheRecorder) {
+    Reward::DeviceProfile::SetWhiteListed(true);
+    EarningEntry& wall = Make("wall", true);
+    wall.gameObject().GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"entry_show,wall", "entry_click,wall"}))
+        << "the entry listens to its own button";
 }

@@ -8,7 +8,12 @@
 #include "engine/platform/HttpClient.h"
 #include "engine_net/LocalHttpServer.h"
 #include "reward/base/AppFacade.h"
+#include "reward/base/HttpCmd.h"
+#include "reward/base/OperatorApi.h"
+#include "reward/base/PrefsStore.h"
 #include "reward/base/RetryRequest.h"
+#include "tests/support/FrameStepping.h"
+#include "tests/support/OperatorService.h"
 
 namespace {
 
@@ -46,8 +51,31 @@ protected:
     }
     void TearDown() override {
         engine::Engine::RemoveHook(hook);
+        Reward::HttpCmd::Reset();
         RewardTest::TearDown();
     }
+
+    // Sends a configuration request of the HTTP command through RetryRequest; the replies land
+    // in `replies`.
+    void SendConfigRequest(std::vector<double> timeouts) {
+        Reward::PrefsStore::LoadOrCreateSalt();
+        Reward::HttpCmd::SetClient(&client);
+        service.Connect();
+        Reward::ArgsPtr request = Reward::Args::New();
+        request->Set(Reward::HttpCmd::kPathKey, Reward::OperatorApi::kConfigPath);
+        request->Set(Reward::HttpCmd::kFlagKey, true);
+        request->Callback = [this](Reward::ArgsPtr reply) { replies.push_back(std::move(reply)); };
+        Reward::RetryRequest::Send(request, std::move(timeouts));
+        test::StepUntil([this] { return !replies.empty(); });
+        test::StepFor(0.05);
+    }
+    Reward::RequestResult LastResult() const {
+        return replies.empty() ? Reward::RequestResult::InProgress
+                               : replies.back()->Get<Reward::RequestResult>(Reward::HttpCmd::kResultKey);
+    }
+
+    test::OperatorService service;
+    std::vector<Reward::ArgsPtr> replies;
 
     // Steps frames (with a short real pause so the transfer can finish) until the answer came.
     void StepUntilAnswered() {
@@ -103,4 +131,66 @@ TEST_F(RetryRequestTest, GivesUpAtMinusOneWithTheLastFailure) {
     EXPECT_FALSE(last.ok);
     EXPECT_EQ(last.status, 503);
     EXPECT_EQ(attempts, 2);
+}
+
+TEST_F(RetryRequestTest, ClientErrorsAreNotRetried) {
+    test_http::LocalHttpServer server;  // no routes: every request is a 404
+    engine::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/missing";
+    Reward::RetryRequest::Send(
+        request, {1, 1, -1},
+        [&](const engine::HttpResponse& response, int tries) {
+            answered = true;
+            last = response;
+            attempts = tries;
+        },
+        &client);
+    StepUntilAnswered();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(last.status, 404);
+    EXPECT_EQ(attempts, 1) << "a 404 is the answer, not a reason to try again";
+}
+
+TEST_F(RetryRequestTest, CommandRequestRepeatsTheLastTimeOutUntilItSucceeds) {
+    service.Script(Reward::OperatorApi::kConfigPath, test::OperatorReply::Status(503), 3);
+    SendConfigRequest({0.2, 0.1, -1});
+    ASSERT_EQ(replies.size(), 1u) << "one answer, after the successful attempt";
+    EXPECT_EQ(LastResult(), Reward::RequestResult::Success);
+    EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 4u);
+}
+
+TEST_F(RetryRequestTest, EachAttemptRunsWithItsOwnTimeOut) {
+    // The first attempt outlasts its 0.3 s; the second has 5 s and is answered at once.
+    service.Script(Reward::OperatorApi::kConfigPath, test::OperatorReply::Slow(std::chrono::milliseconds(1500)));
+    SendConfigRequest({0.3, 5, -1});
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(LastResult(), Reward::RequestResult::Success);
+    EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 2u);
+}
+
+TEST_F(RetryRequestTest, CommandRequestAnswersAtOnceWhatRetriesCannotMend) {
+    struct Case {
+        const char* name;
+        test::OperatorReply reply;
+        Reward::RequestResult result;
+    };
+    for (const Case& c : {Case{"client error", test::OperatorReply::Status(404), Reward::RequestResult::ProtocolError},
+                          Case{"garbage body", test::OperatorReply::NotBase64(),
+                               Reward::RequestResult::DataProcessingError}}) {
+        replies.clear();
+        service.ClearRequests();
+        service.Script(Reward::OperatorApi::kConfigPath, c.reply);
+        SendConfigRequest({0.1, -1});
+        ASSERT_EQ(replies.size(), 1u) << c.name;
+        EXPECT_EQ(LastResult(), c.result) << c.name;
+        EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 1u) << c.name;
+    }
+}
+
+TEST_F(RetryRequestTest, CommandRequestWithoutMinusOneAnswersTheLastFailure) {
+    service.Script(Reward::OperatorApi::kConfigPath, test::OperatorReply::Status(500), 5);
+    SendConfigRequest({0.1, 0.1});
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(LastResult(), Reward::RequestResult::ProtocolError);
+    EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 2u);
 }

@@ -11,13 +11,14 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TestDeviceServices.h"
+#include "engine/ui/UiProjection.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/ChanceDraw.h"
 #include "reward/base/ClockUtil.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/EarningEntry.h"
+#include "reward/base/EventRecorder.h"
 #include "reward/base/PrefsStore.h"
-#include "reward/base/ViewBridge.h"
 
 class RewardTest : public ::testing::Test {
 protected:
@@ -27,12 +28,12 @@ protected:
     static void ResetAll() {
         engine::Engine::Reset();
         Reward::AppFacade::Reset();
+        engine::UiProjection::Set(nullptr);
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
         Reward::PrefsStore::UnloadSalt();
         Reward::DeviceProfile::ResetMemory();
-        Reward::ViewBridge::Reset();
         Reward::EarningEntry::ResetReports();
-        Reward::EarningEntry::Recorder = nullptr;
+        Reward::EventRecorder::Reset();
         Reward::ChanceDraw::Reset(7);
         Reward::ClockUtil::SetNowOverride(std::nullopt);
         engine::DeviceServices::Set(std::make_unique<engine::TestDeviceServices>());

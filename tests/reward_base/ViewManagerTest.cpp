@@ -7,7 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRoot.h"
 #include "reward/base/ViewBase.h"
@@ -152,6 +154,36 @@ TEST_F(ViewManagerTest, DataSentWhileLoadingReplaceOrQueue) {
     }
 }
 
+TEST_F(ViewManagerTest, EveryKindOfViewTakesItsLayersSize) {
+    // Each view stretches a child over its own rectangle, as a full-screen background does.
+    for (const char* name : {"Stretched/Panel", "Stretched/Overlay", "Stretched/Scene"}) {
+        const std::string kind = name;
+        engine::Templates::Register(AppFacade::ResourcePathOf(name), [kind](engine::GameObject& view) {
+            if (kind.ends_with("Panel")) view.AddComponent<RecordingPanel>();
+            if (kind.ends_with("Overlay")) view.AddComponent<RecordingOverlay>();
+            if (kind.ends_with("Scene")) view.AddComponent<RecordingScene>();
+            auto& fill = engine::GameObject::Create<engine::RectTransform>("fill", &view.transform());
+            auto& rect = static_cast<engine::RectTransform&>(fill.transform());
+            rect.SetAnchorMin({0, 0});
+            rect.SetAnchorMax({1, 1});
+            rect.SetSizeDelta({0, 0});
+        });
+    }
+    for (const char* name : {"Stretched/Panel", "Stretched/Overlay", "Stretched/Scene"}) {
+        AppFacade::ShowView(name);
+        engine::Engine::StepFrames(2);
+        Reward::ViewBase* view = AppFacade::FindView(name);
+        ASSERT_NE(view, nullptr) << name;
+        auto* rect = dynamic_cast<engine::RectTransform*>(&view->transform());
+        ASSERT_NE(rect, nullptr) << name << ": a view's root has a rectangle";
+        EXPECT_EQ(rect->sizeDelta(), engine::Vector2(1080, 1920)) << name;
+        const auto* fill = dynamic_cast<engine::RectTransform*>(view->transform().Find("fill"));
+        ASSERT_NE(fill, nullptr) << name;
+        EXPECT_EQ(fill->rect().width, 1080.0f) << name << ": what a view stretches is not 0 by 0";
+        EXPECT_EQ(fill->rect().height, 1920.0f) << name;
+    }
+}
+
 TEST_F(ViewManagerTest, OpenViewMakesSeparateInstances) {
     const std::string a = AppFacade::OpenView("Overlay", Labelled("a"));
     const std::string b = AppFacade::OpenView("Overlay", Labelled("b"));
@@ -241,13 +273,41 @@ TEST_F(ViewManagerTest, OpenViewsReceiveEventsAfterModules) {
     EXPECT_EQ(order, (std::vector<std::string>{"module", "view"}));
 }
 
+TEST_F(ViewManagerTest, SetCameraLeavesEveryViewWhereItWasOnScreen) {
+    engine::Screen::SetSize(1080, 1920);
+    auto& canvasObject = engine::GameObject::Create<engine::RectTransform>("canvas");
+    root->canvas = &canvasObject.AddComponent<engine::Canvas>();
+    root->canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    auto& uiCamera = engine::GameObject::Create("ui camera").AddComponent<NotAView>();
+    root->canvas->SetWorldCamera(&uiCamera);
+    auto& button = engine::GameObject::Create<engine::RectTransform>("button", &canvasObject.transform());
+    auto& rect = static_cast<engine::RectTransform&>(button.transform());
+    rect.SetSizeDelta({300, 120});
+    rect.SetAnchoredPosition({-300, 500});
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vector2 before[4];
+    engine::RectTransformUtility::ScreenCorners(rect, before);
+
+    // The game's camera looks at the tower from well off the canvas's centre.
+    auto& gameCamera = engine::GameObject::Create("game camera").AddComponent<NotAView>();
+    gameCamera.transform().SetPosition({0, 12, -20});
+    root->SetCamera(&gameCamera);
+    engine::Vector2 after[4];
+    engine::RectTransformUtility::ScreenCorners(rect, after);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(after[i].x, before[i].x, 0.01f) << "corner " << i;
+        EXPECT_NEAR(after[i].y, before[i].y, 0.01f) << "corner " << i;
+    }
+    EXPECT_EQ(root->Camera(), &gameCamera);
+}
+
 TEST_F(ViewManagerTest, SetCameraSwitchesTheOldCameraOffOnlyWhenItDiffers) {
     auto& canvasObject = engine::GameObject::Create<engine::RectTransform>("canvas");
     root->canvas = &canvasObject.AddComponent<engine::Canvas>();
     auto& oldCamera = engine::GameObject::Create("ui camera").AddComponent<NotAView>();
     auto& gameCamera = engine::GameObject::Create("game camera").AddComponent<NotAView>();
     gameCamera.transform().SetPosition({0, 0, -10});
-    Reward::ViewBridge::setCanvasCamera(*root->canvas, &oldCamera);
+    root->canvas->SetWorldCamera(&oldCamera);
 
     root->SetCamera(&gameCamera);
     EXPECT_FALSE(oldCamera.gameObject().activeSelf());

@@ -10,6 +10,7 @@
 #include "engine/platform/TestWebView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProjection.h"
 #include "reward/base/CanvasWebView.h"
 #include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/ChanceGate.h"
@@ -106,17 +107,31 @@ TEST_F(WebPageHostTest, ScreenRectangleIsInDevicePixelsFromTheTopLeft) {
     EXPECT_FLOAT_EQ(noScreen.width, 400) << "a zero screen size divides nothing";
 }
 
-TEST_F(WebPageHostTest, ACameraCanvasMapsTheCornersThroughItsCamera) {
-    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    Reward::ViewBridge::setCanvasCamera(*canvas->GetComponent<engine::Canvas>(), camera);
-    Reward::ViewBridge::worldToScreenPoint = [](engine::Component&, const engine::Vector3& p) {
-        return engine::Vector3(p.x * 2, p.y * 2, 0);
+TEST_F(WebPageHostTest, OnlyAWorldCanvasMapsTheCornersThroughItsCamera) {
+    // A stand-in camera that doubles every coordinate.
+    engine::UiProjection::Set([](const engine::Component*, const engine::Vector3& p) {
+        return engine::Vector2(p.x * 2, p.y * 2);
+    });
+    struct Case {
+        engine::RenderMode mode;
+        engine::Rect expected;
     };
-    engine::GameObject& object = Rect("page", &canvas->transform(), {150, 750}, {200, 300});
-    const engine::Rect rect = object.AddComponent<CanvasWebView>().ScreenRect();
-    EXPECT_FLOAT_EQ(rect.x, 100);
-    EXPECT_FLOAT_EQ(rect.y, 1920 - 1800);
-    EXPECT_FLOAT_EQ(rect.width, 400);
+    // Overlay and camera-mode canvases are laid out in screen pixels, as the UI draws them.
+    const Case cases[] = {{engine::RenderMode::ScreenSpaceOverlay, {50, 1920 - 900, 200, 300}},
+                          {engine::RenderMode::ScreenSpaceCamera, {50, 1920 - 900, 200, 300}},
+                          {engine::RenderMode::WorldSpace, {100, 1920 - 1800, 400, 600}}};
+    for (const Case& c : cases) {
+        auto* uiCanvas = canvas->GetComponent<engine::Canvas>();
+        uiCanvas->SetRenderMode(c.mode);
+        uiCanvas->SetWorldCamera(camera);
+        engine::GameObject& object = Rect("page", &canvas->transform(), {150, 750}, {200, 300});
+        const engine::Rect rect = object.AddComponent<CanvasWebView>().ScreenRect();
+        EXPECT_FLOAT_EQ(rect.x, c.expected.x) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.y, c.expected.y) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.width, c.expected.width) << static_cast<int>(c.mode);
+        EXPECT_FLOAT_EQ(rect.height, c.expected.height) << static_cast<int>(c.mode);
+        engine::Object::DestroyImmediate(&object);
+    }
 }
 
 TEST_F(WebPageHostTest, InitializePlacesTheOverlayOverTheRectangleAndLoadsThePage) {
@@ -248,6 +263,37 @@ TEST_F(WebPageHostTest, AHostThatGoesEndsItsGesture) {
     engine::Engine::StepFrames(1);
     EXPECT_EQ(CanvasWebViewTouchCtrl::Instance()->topCanvasWebView(), nullptr);
     Touch({kCentreMove, kCentreUp});
+}
+
+TEST_F(WebPageHostTest, AHostComponentThatGoesWhileItsObjectLivesIsNeverReached) {
+    struct Case {
+        const char* what;
+        bool gestureOpen;
+    };
+    for (const Case c : {Case{"in the middle of a gesture", true}, Case{"between gestures", false}}) {
+        engine::Engine::Reset();
+        factory.made.clear();
+        SetUp();
+        BuildPageAndBlocker();
+        if (c.gestureOpen) Touch({kCornerDown});
+        engine::Object::Destroy(static_cast<engine::Component*>(host));
+        engine::Engine::StepFrames(1);
+        ASSERT_NE(engine::GameObject::Find("page"), nullptr) << c.what;
+        EXPECT_EQ(hostRegion->canvasWebView(), nullptr) << c.what;
+        EXPECT_EQ(CanvasWebViewTouchCtrl::Instance()->topCanvasWebView(), nullptr) << c.what;
+        // Under the sanitizer a stale host would be read here.
+        Touch({kCentreMove, kCornerDown, kCentreMove, kCornerUp});
+    }
+}
+
+TEST_F(WebPageHostTest, RegionsOutliveTheirControllerSafely) {
+    BuildPageAndBlocker();
+    engine::Object::Destroy(CanvasWebViewTouchCtrl::Instance()->gameObject());
+    engine::Engine::StepFrames(1);
+    engine::Object::Destroy(blocker->gameObject());
+    engine::Object::Destroy(host->gameObject());
+    engine::Engine::StepFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("page"), nullptr);
 }
 
 TEST_F(WebPageHostTest, ListenerIsInstalledOnceAndNotRetried) {

@@ -329,6 +329,8 @@ int SdlBackend::Run() {
         if (screenshot && lastFrame && !SaveScreenshot(s.options.screenshotPath))
             exitCode = WindowExit::ScreenshotFailed;
         SDL_GL_SwapWindow(s.window);
+        // Unthrottled frames would queue up in the driver without bound: finish each one.
+        if (screenshot) glFinish();
         const int target = Application::targetFrameRate();
         if (!screenshot && target > 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
