@@ -24,6 +24,13 @@ struct DrawItem {
 struct CameraPass {
     Camera* camera = nullptr;
     std::vector<DrawItem> items;
+
+    // Where each renderer (by sequence) stood in the last frame's order, 1-based, and the buffers
+    // the next sort starts from.
+    std::vector<int> lastPlace;
+    std::vector<int> slots;
+    std::vector<int> newcomers;
+    std::vector<DrawItem> ordered;
 };
 
 class RenderFrame {
