@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -167,13 +168,14 @@ void Font::RenderLine(std::string_view text, int size, FontStyle style, UiTextur
             const int y = target.height - 1 - (top + row);
             if (y < 0 || y >= target.height) continue;
             const unsigned char* src = bytes + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-            for (int col = 0; col < rgba->w; ++col) {
-                const int px = x + col;
-                if (px < 0 || px >= target.width) continue;
+            // The columns that land inside the target, worked out once per row.
+            const int first = std::max(0, -x);
+            const int last = std::min(rgba->w, target.width - x);
+            Color32* line = target.pixels.data() + static_cast<std::size_t>(y) * target.width;
+            for (int col = first; col < last; ++col) {
                 const unsigned char alpha = src[col * 4 + 3];
-                if (alpha == 0) continue;
-                Color32& dst = target.pixels[static_cast<std::size_t>(y * target.width + px)];
-                // Overlapping glyph edges keep the stronger coverage.
+                // Overlapping glyph edges keep the stronger coverage; a clear pixel never wins.
+                Color32& dst = line[x + col];
                 if (alpha > dst.a) dst = Color32(255, 255, 255, alpha);
             }
         }
