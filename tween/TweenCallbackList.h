@@ -1,7 +1,7 @@
 #pragma once
 // Completion callbacks of a tween case. A callback whose capture fits in kCapacity bytes (two handles,
 // a pointer and a few values) is kept inside the list, so adding it allocates nothing; the first one
-// sits in the list itself, later ones in a vector.
+// sits in the list itself, later ones in a vector of their own.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -57,9 +57,10 @@ private:
         void (*move)(void* from, void* to);  // Leaves `from` destroyed
         void (*destroy)(void* storage);
     };
+    static constexpr std::size_t kAlignment = alignof(void*);
     template <class F>
-    static constexpr bool kFitsInPlace = sizeof(F) <= kCapacity && alignof(F) <= alignof(std::max_align_t) &&
-                                         std::is_nothrow_move_constructible_v<F>;
+    static constexpr bool kFitsInPlace =
+        sizeof(F) <= kCapacity && alignof(F) <= kAlignment && std::is_nothrow_move_constructible_v<F>;
     template <class F>
     static constexpr Ops kInPlace = {
         [](void* s) { (*std::launder(reinterpret_cast<F*>(s)))(); },
@@ -88,7 +89,7 @@ private:
         other.ops_ = nullptr;
     }
 
-    alignas(std::max_align_t) unsigned char storage_[kCapacity];
+    alignas(kAlignment) unsigned char storage_[kCapacity];
     const Ops* ops_ = nullptr;
 };
 
@@ -100,24 +101,26 @@ public:
     TweenCallbackList& operator=(TweenCallbackList&&) noexcept = default;
 
     bool empty() const { return !first_; }
-    std::size_t size() const { return first_ ? 1 + rest_.size() : 0; }
+    std::size_t size() const { return first_ ? 1 + (rest_ ? rest_->size() : 0) : 0; }
     void push_back(InlineCallback callback) {
         if (!callback) return;
         if (!first_) {
             first_ = std::move(callback);
-        } else {
-            rest_.push_back(std::move(callback));
+            return;
         }
+        if (!rest_) rest_ = std::make_unique<std::vector<InlineCallback>>();
+        rest_->push_back(std::move(callback));
     }
     void clear() {
         first_.Reset();
-        rest_.clear();
+        rest_.reset();
     }
-    InlineCallback& operator[](std::size_t index) { return index == 0 ? first_ : rest_[index - 1]; }
+    InlineCallback& operator[](std::size_t index) { return index == 0 ? first_ : (*rest_)[index - 1]; }
 
 private:
     InlineCallback first_;
-    std::vector<InlineCallback> rest_;
+    // Most cases have one callback at most: the rest are kept apart, so a case stays small.
+    std::unique_ptr<std::vector<InlineCallback>> rest_;
 };
 
 }  // namespace Kestrune
