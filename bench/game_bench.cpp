@@ -32,7 +32,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/CanvasDrawBridge.h"
-#include "game/GameAudio.h"
+#include "ui/AudioController.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
 
@@ -61,7 +61,7 @@ void Fresh() {
     Kestrune::Tween::ResetStatics();
     Kestrune::AdsManager::ResetStatics();
     Kestrune::RewardHooks::ResetHandlers();
-    Kestrune::GameAudio::ResetHandlers();
+    Kestrune::AudioController::ResetStatics();
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine::Random::InitState(3);
 }
