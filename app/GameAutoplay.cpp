@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "game/LevelRules.h"
 #include "engine/platform/DesktopFullscreenAdSdk.h"
 #include "engine/platform/FullscreenAdSdk.h"
 #include "game/Platform.h"
@@ -62,7 +63,8 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
         const GameBot::Outcome outcome = bot.Step();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
-                std::fprintf(out, "level %d: stalled\n", Kestrune::GameController::CurrentLevelIndex() + 1);
+                std::fprintf(out, "level %d: stalled\n",
+                             Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex()));
                 return 1;
             }
             continue;
@@ -106,7 +108,7 @@ GameBot::Outcome GameBot::Step() {
         }
         if (answered_) return Outcome::None;
         answered_ = true;
-        lastLevel_ = Kestrune::GameController::CurrentLevelIndex() + 1;
+        lastLevel_ = Kestrune::LevelRules::LevelNumber(Kestrune::GameController::CurrentLevelIndex());
         lastScore_ = Kestrune::GameController::Score();
         // In earn mode the win panel takes no tap: the reward layer moves on to the next level.
         if (!won)
@@ -148,8 +150,11 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     SetRewardLayerEnabled(true);
     if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
 
-    // The launch view: accept once when it asks, then wait for it to load the game and close.
+    // The launch view: accept once when it asks, then wait until it has loaded the game afresh (a game
+    // the start-up object loaded before it goes with that load).
     bool sawLaunch = false;
+    bool finished = false;
+    engine::Ref<Kestrune::GameController> before;
     double launchTime = 0.0;
     while (true) {
         engine::Engine::Step(kFrameTime);
@@ -157,18 +162,26 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
         if (Reward::LaunchView* launch = OpenLaunchView()) {
             if (!sawLaunch) std::fprintf(out, "reward: launch view\n");
             sawLaunch = true;
+            if (launch->finished() && !finished) {
+                finished = true;
+                before = FindGameScene().gameController;
+            }
             engine::Button* accept = launch->acceptButton.get();
             if (accept && accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
         }
-        const bool closed = sawLaunch && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch);
-        if (closed && FindGameScene().gameController) break;
+        const bool closed = finished && !Reward::AppFacade::IsViewOpen(Reward::ViewNames::Launch);
+        const engine::Ref<Kestrune::GameController> now = FindGameScene().gameController;
+        if (closed && !before && now) break;
         if (launchTime > kLaunchTimeLimit) {
             std::fprintf(out, "autoplay: the launch view did not load the game\n");
             return 1;
         }
     }
+    // The new game's first frame loads its level.
+    engine::Engine::StepFrames(2, kFrameTime);
     // The configuration comes over real sockets: frames go on at a real pace until it is here.
-    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    const auto waitUntil =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
     while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&
            std::chrono::steady_clock::now() < waitUntil) {
         engine::Engine::Step(kFrameTime);

@@ -263,7 +263,11 @@ GameScene FindGameScene() {
 GameSceneConfig LoadGameSceneConfig() {
     static std::shared_ptr<Kestrune::LevelDatabase> levels;
     static std::shared_ptr<const Kestrune::ProjectData> tuning;
-    if (!levels) levels = std::make_shared<Kestrune::LevelDatabase>(Kestrune::LevelDatabase::Load());
+    if (!levels) {
+        auto loaded = std::make_shared<Kestrune::LevelDatabase>(Kestrune::LevelDatabase::Load());
+        loaded->CheckTemplates();
+        levels = std::move(loaded);
+    }
     if (!tuning) tuning = std::make_shared<const Kestrune::ProjectData>(Kestrune::ProjectData::Load());
     return {levels, tuning};
 }

@@ -3,6 +3,12 @@
 #include <memory>
 
 #include "ads/AdsInitModules.h"
+#include "ads/AdsManager.h"
+#include "ads/SettingsGDPRButton.h"
+#include "ui/AudioController.h"
+#include "ui/FloatingMessage.h"
+#include "ui/SceneLoaderInitModule.h"
+#include "ui/UiKitModules.h"
 #include "app/GameScene.h"
 #include "app/InitScene.h"
 #include "core/InitModuleFactory.h"

@@ -1,6 +1,10 @@
 # Warnings are errors for our own code only; third-party headers come in as system includes.
+# The clang fuzz build only reports them: its warnings differ from gcc's, and it is there to find faults.
 function(ringfall_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  if(NOT RINGFALL_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # ringfall_library(name "dir1;dir2" [EXCLUDE pattern...] [DEPS target...])

@@ -1,13 +1,13 @@
 #include "game/GameController.h"
 
-#include <climits>
-
 #include "ads/AdsManager.h"
 #include "core/PoolSimple.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "game/LevelRules.h"
 #include "game/ParticlePlayer.h"
 #include "game/RewardHooks.h"
 #include "tween/Tween.h"
@@ -19,11 +19,6 @@ namespace {
 engine::Ref<GameController>& InstanceRef() {
     static engine::Ref<GameController> ref;
     return ref;
-}
-
-// Level numbers are index + 1; a saved index at the top of the range stays there instead of wrapping.
-int NextIndex(int index) {
-    return index == INT_MAX ? INT_MAX : index + 1;
 }
 
 template <class T>
@@ -93,8 +88,16 @@ void GameController::LoadSavedLevel() {
 
 void GameController::LoadLevel(int levelIndex) {
     revived = false;
+    if (levelIndex < 0 && levelDatabase && !levelDatabase->levels.empty()) {
+        // No level has a negative index (a damaged store): a random one is played, under its own
+        // number, so the HUD, the wallet and the next save carry a real level.
+        const int drawn = engine::Random::Range(0, static_cast<int>(levelDatabase->levels.size()));
+        engine::Debug::LogWarning("GameController: saved level index ", levelIndex,
+                                  " is negative; playing level ", LevelRules::LevelNumber(drawn), " instead");
+        levelIndex = drawn;
+    }
     currentLevelIndex = levelIndex;
-    RewardHooks::SetWalletLevel(NextIndex(levelIndex));
+    RewardHooks::SetWalletLevel(LevelRules::LevelNumber(levelIndex));
 
     LevelController* tower = Get(levelController);
     Level* level = levelDatabase ? levelDatabase->GetLevelOrRandom(currentLevelIndex) : nullptr;
@@ -118,7 +121,7 @@ void GameController::LoadLevel(int levelIndex) {
 
     if (PlayerController* player = Get(playerController)) player->Init();
     if (UIControllerBase* ui = Get(uiController)) {
-        ui->Init(NextIndex(currentLevelIndex), level->PlatformsCount());
+        ui->Init(LevelRules::LevelNumber(currentLevelIndex), level->PlatformsCount());
         ui->SetScoreText(score);
     }
     if (GradientBackgroundBase* background = Get(gradientBackground))
@@ -134,7 +137,7 @@ void GameController::WinGame() {
     if (!game) return;
     AudioController::PlaySound(AudioController::Sounds().gameWinAudioClip, 1.0f, 1.0f);
     engine::PlayerPrefs::SetInt(CURRENT_SCORE_PREFS_NAME, game->score);
-    engine::PlayerPrefs::SetInt(LAST_LEVEL_PREFS_NAME, NextIndex(game->currentLevelIndex));
+    engine::PlayerPrefs::SetInt(LAST_LEVEL_PREFS_NAME, LevelRules::LevelNumber(game->currentLevelIndex));
     ParticlePlayer::Play(game->winParticle.get());
     if (UIControllerBase* ui = Get(game->uiController)) ui->ShowWinPanel();
 }

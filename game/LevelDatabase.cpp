@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "game/AssetFields.h"
 
 namespace Kestrune {
@@ -143,6 +144,17 @@ LevelDatabase LevelDatabase::FromJson(const nlohmann::json& asset, const std::st
 
     database.Init();
     return database;
+}
+
+void LevelDatabase::CheckTemplates(const std::string& file) const {
+    for (std::size_t i = 0; i < levelPlatformTypes.size(); ++i) {
+        const std::string& name = levelPlatformTypes[i].template_;
+        if (!engine::Templates::Find(name)) {
+            throw engine::AssetError(
+                file, AssetFields::PathOf(AssetFields::IndexOf("levelPlatformTypes", i), "template"),
+                "names unknown template '" + name + "'");
+        }
+    }
 }
 
 LevelDatabase LevelDatabase::Load(const std::string& relative) {

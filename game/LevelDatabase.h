@@ -82,6 +82,9 @@ public:
     // Throws engine::AssetError naming the file and the rejected entry, e.g. "levels[3].levelPlatformTypeID".
     static LevelDatabase FromJson(const nlohmann::json& asset, const std::string& file);
     static LevelDatabase Load(const std::string& relative = kFile);
+    // Throws engine::AssetError naming file and "levelPlatformTypes[i].template" when a platform kind
+    // names a template the engine's registry does not hold; run once the templates are registered.
+    void CheckTemplates(const std::string& file = kFile) const;
 };
 
 }  // namespace Kestrune

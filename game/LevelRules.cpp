@@ -1,5 +1,7 @@
 #include "game/LevelRules.h"
 
+#include <limits>
+
 namespace Kestrune {
 
 void PlatformScaleSwing::Reset(const ProjectData& data) {
@@ -16,6 +18,10 @@ float PlatformScaleSwing::Advance(const ProjectData& data) {
         if (currentScaleValue <= data.minScaleValue) isScaleGrow = true;
     }
     return currentScaleValue;
+}
+
+int LevelRules::LevelNumber(int index) {
+    return index == std::numeric_limits<int>::max() ? index : index + 1;
 }
 
 int LevelRules::ResolveLevelIndex(int id) {

@@ -32,6 +32,10 @@ public:
     static constexpr int kFirstMoneyLevel = 4;
     static constexpr int kMoneyPlatformsPerLevel = 3;
 
+    // The level number shown and reported for an index: index + 1, staying at INT_MAX where the
+    // saved index stops counting.
+    static int LevelNumber(int index);
+
     // The database index a level id plays: 0 above the last indexed level, else the id itself.
     static int ResolveLevelIndex(int id);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "game/LevelRules.h"
 #include "game/RewardHooks.h"
 #include "game/TapTrigger.h"
 #include "reward/base/AppFacade.h"
@@ -124,7 +125,8 @@ TapTrigger* UIController::WinTrigger() const {
 void UIController::ShowWinPanel() {
     HideLevelProgress();
     SetActive(winPanel, true);
-    SetText(levelText, kLevelTextPrefix + std::to_string(Read(gameFlow.currentLevelIndex) + 1));
+    SetText(levelText,
+            kLevelTextPrefix + std::to_string(LevelRules::LevelNumber(Read(gameFlow.currentLevelIndex))));
     TapTrigger* trigger = WinTrigger();
     if (RewardHooks::IsEarnMode()) {
         if (trigger) trigger->SetEnabled(false);

@@ -14,11 +14,12 @@ void TweenInitModule::CreateComponent(Initialiser& initialiser) {
 std::unique_ptr<InitModule> TweenInitModule::FromJson(const nlohmann::json& entry, const std::string& file,
                                                       const std::string& where) {
     auto module = std::make_unique<TweenInitModule>();
-    module->tweensUpdateCount = engine::Assets::FieldOr<int>(entry, "tweensUpdateCount", 300, file, where);
+    module->tweensUpdateCount =
+        engine::Assets::FieldOrIn<int>(entry, "tweensUpdateCount", 300, 0, kMaxCapacity, file, where);
     module->tweensFixedStepCount =
-        engine::Assets::FieldOr<int>(entry, "tweensFixedStepCount", 30, file, where);
+        engine::Assets::FieldOrIn<int>(entry, "tweensFixedStepCount", 30, 0, kMaxCapacity, file, where);
     module->tweensLateFrameCount =
-        engine::Assets::FieldOr<int>(entry, "tweensLateFrameCount", 0, file, where);
+        engine::Assets::FieldOrIn<int>(entry, "tweensLateFrameCount", 0, 0, kMaxCapacity, file, where);
     module->enableSystemLogs = engine::Assets::FieldOr<bool>(entry, "enableSystemLogs", false, file, where);
     return module;
 }

@@ -12,6 +12,10 @@ class TweenInitModule : public InitModule {
 public:
     TweenInitModule() { moduleName = "Tween"; }
 
+    // Each array is allocated whole at start; far more cases than a scene ever runs at once, and
+    // the arrays still grow by 50 beyond it.
+    static constexpr int kMaxCapacity = 100000;
+
     int tweensUpdateCount = 300;
     int tweensFixedStepCount = 30;
     int tweensLateFrameCount = 0;

@@ -1,10 +1,11 @@
 #include "engine/core/Assets.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -39,20 +40,119 @@ std::string Assets::PathOf(const std::string& relative) { return Root() + "/" + 
 bool Assets::Exists(const std::string& relative) { return std::filesystem::exists(PathOf(relative)); }
 
 std::string Assets::ReadText(const std::string& relative) {
-    std::ifstream in(PathOf(relative), std::ios::binary);
-    if (!in) throw AssetError(relative, "", "cannot be read from " + PathOf(relative));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::string path = PathOf(relative);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(relative, "", "cannot be read from " + path);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxAssetBytes) {
+        throw AssetError(relative, "",
+                         "is " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(kMaxAssetBytes) + " an asset may have");
+    }
+    // Read through a bounded buffer too, for files whose size is not known in advance (pipes).
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxAssetBytes)
+            throw AssetError(
+                relative, "",
+                "is more than the " + std::to_string(kMaxAssetBytes) + " bytes an asset may have");
+    }
+    return text;
+}
+
+namespace {
+// Follows the parser through the document, so an error can name the field it stopped in.
+class FieldTrail {
+public:
+    void Open(bool array) { frames_.push_back({array, 0, {}}); }
+    void Close() {
+        if (!frames_.empty()) frames_.pop_back();
+        Advance();
+    }
+    void Key(const std::string& key) {
+        if (!frames_.empty()) frames_.back().key = key;
+    }
+    // A value ended: the next one in an array has the next index.
+    void Advance() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    int Depth() const { return static_cast<int>(frames_.size()); }
+
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.array) {
+                path += "[" + std::to_string(frame.index) + "]";
+            } else if (!frame.key.empty()) {
+                if (!path.empty()) path += ".";
+                path += frame.key;
+            }
+        }
+        return path;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t index;
+        std::string key;
+    };
+    std::vector<Frame> frames_;
+};
+
+struct TooDeep {};
+}  // namespace
+
+nlohmann::json Assets::ParseJson(std::string_view text, const std::string& file) {
+    if (text.size() > kMaxAssetBytes)
+        throw AssetError(file, "",
+                         "is more than the " + std::to_string(kMaxAssetBytes) + " bytes an asset may have");
+    FieldTrail trail;
+    using Event = nlohmann::json::parse_event_t;
+    const auto follow = [&trail](int, Event event, nlohmann::json& parsed) {
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                // Checked before the value is built, so nothing deep ever exists.
+                if (trail.Depth() >= kMaxAssetDepth) throw TooDeep{};
+                trail.Open(event == Event::array_start);
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                trail.Close();
+                break;
+            case Event::key:
+                trail.Key(parsed.get<std::string>());
+                break;
+            case Event::value:
+                trail.Advance();
+                break;
+        }
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text.begin(), text.end(), follow);
+    } catch (const TooDeep&) {
+        throw AssetError(
+            file, trail.Path(),
+            "nests arrays and objects deeper than " + std::to_string(kMaxAssetDepth) + " levels");
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message quotes the text it last read, which may be a key: position only.
+        throw AssetError(file, trail.Path(), "is not valid JSON at byte " + std::to_string(e.byte));
+    } catch (const nlohmann::json::out_of_range& e) {
+        throw AssetError(file, trail.Path(),
+                         e.id == 406 ? "holds a number too large for a double"
+                                     : "cannot be read (JSON error " + std::to_string(e.id) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        throw AssetError(file, trail.Path(), "cannot be read (JSON error " + std::to_string(e.id) + ")");
+    }
 }
 
 nlohmann::json Assets::ReadJson(const std::string& relative) {
-    const std::string text = ReadText(relative);
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(relative, "", std::string("is not valid JSON (") + e.what() + ")");
-    }
+    return ParseJson(ReadText(relative), relative);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/HttpRedirect.h"
 
 #include <curl/curl.h>
 
@@ -147,13 +148,28 @@ struct HttpClient::Worker {
 
 namespace {
 
-HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile,
-                      std::size_t maxResponseBytes, const std::atomic<bool>& stopping) {
+// One request to one address, redirects not followed: the caller decides on them.
+struct Hop {
+    std::string url;
+    std::string method;
+    const HttpHeaders* headers = nullptr;
+    const std::string* body = nullptr;
+};
+
+struct HopResult {
     HttpResponse response;
+    // Where a 3xx answer points, resolved against the hop's address; empty otherwise.
+    std::string redirectUrl;
+};
+
+HopResult TransferHop(CURLM* multi, const Hop& hop, double timeoutSeconds, const std::string& caFile,
+                      std::size_t maxResponseBytes, const std::atomic<bool>& stopping) {
+    HopResult result;
+    HttpResponse& response = result.response;
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy || multi == nullptr) {
         response.error = "could not create a curl handle";
-        return response;
+        return result;
     }
     TransferState state;
     state.maxBytes = maxResponseBytes;
@@ -168,20 +184,19 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
             headers.reset(grown);
         }
     };
-    for (const auto& [name, value] : request.headers)
+    for (const auto& [name, value] : *hop.headers)
         addHeader(value.empty() ? name + ";" : name + ": " + value);
     // No 100-continue round trip before a body.
     addHeader("Expect:");
 
-    const double timeout = std::clamp(request.timeoutSeconds, 0.001, kMaxTimeoutSeconds);
+    const double timeout = std::clamp(timeoutSeconds, 0.001, kMaxTimeoutSeconds);
     const long timeoutMs = std::max(1L, static_cast<long>(std::lround(timeout * 1000)));
 
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_URL, hop.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // Redirects are followed by Transfer, which checks every hop before it is made.
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
@@ -201,44 +216,45 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &state);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
-    const std::string method = request.method;
+    const std::string& method = hop.method;
+    const std::string& body = *hop.body;
     if (method == "HEAD") {
         curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    } else if (method == "POST" || !request.body.empty()) {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+    } else if (method == "POST" || !body.empty()) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
     }
     if (method != "GET" && method != "POST" && method != "HEAD")
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
-    else if (method == "GET" && !request.body.empty())
+    else if (method == "GET" && !body.empty())
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "GET");
 
     // Our own multi loop, so a wakeup from the destructor ends the wait at once.
-    CURLcode result = CURLE_OK;
+    CURLcode code = CURLE_OK;
     bool finished = false;
     if (curl_multi_add_handle(multi, handle) != CURLM_OK) {
         response.error = "could not start the transfer";
-        return response;
+        return result;
     }
     while (true) {
         int running = 0;
-        const CURLMcode code = curl_multi_perform(multi, &running);
-        if (code != CURLM_OK) {
-            response.error = curl_multi_strerror(code);
+        const CURLMcode multiCode = curl_multi_perform(multi, &running);
+        if (multiCode != CURLM_OK) {
+            response.error = curl_multi_strerror(multiCode);
             break;
         }
         if (running == 0) {
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
                 if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
-                    result = message->data.result;
+                    code = message->data.result;
                     finished = true;
                 }
             }
             break;
         }
         if (stopping.load()) {
-            result = CURLE_ABORTED_BY_CALLBACK;
+            code = CURLE_ABORTED_BY_CALLBACK;
             finished = true;
             break;
         }
@@ -247,24 +263,71 @@ HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::strin
     curl_multi_remove_handle(multi, handle);
     if (!finished) {
         if (response.error.empty()) response.error = "transfer did not finish";
-        return response;
+        return result;
     }
 
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
-    if (result == CURLE_OK) {
+    if (code == CURLE_OK) {
         response.ok = response.status >= 200 && response.status < 300;
         if (!response.ok) response.error = "HTTP status " + std::to_string(response.status);
         response.body = std::move(state.body);
         response.headers = std::move(state.headers);
-    } else if (state.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        char* location = nullptr;
+        if (response.status >= 300 && response.status < 400 &&
+            curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr)
+            result.redirectUrl = location;
+    } else if (state.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         response.error = "response larger than " + std::to_string(maxResponseBytes) + " bytes";
-    } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         response.error = "cancelled";
     } else {
         response.error =
-            errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+            errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
     }
-    return response;
+    return result;
+}
+
+// Runs the request and follows its redirects: only to https or to the same origin, never from https
+// down to http, and without the body or the request's own headers once it leaves its origin.
+HttpResponse Transfer(CURLM* multi, const HttpRequest& request, const std::string& caFile,
+                      std::size_t maxResponseBytes, const std::atomic<bool>& stopping) {
+    static const HttpHeaders kNoHeaders;
+    static const std::string kNoBody;
+    Hop hop{request.url, request.method, &request.headers, &request.body};
+    for (long redirects = 0;; ++redirects) {
+        HopResult result =
+            TransferHop(multi, hop, request.timeoutSeconds, caFile, maxResponseBytes, stopping);
+        if (result.redirectUrl.empty()) return std::move(result.response);
+        HttpResponse& response = result.response;
+        const std::string target = UrlOrigin(result.redirectUrl);
+        if (redirects >= kMaxRedirects) {
+            response.error = "more than " + std::to_string(kMaxRedirects) + " redirects";
+            return std::move(response);
+        }
+        const RedirectCarry carry = RedirectAllowed(hop.url, result.redirectUrl);
+        if (carry == RedirectCarry::Refused) {
+            response.error = "redirect to " + (target.empty() ? std::string("an unusable address") : target) +
+                             " refused: only https, or the same origin, is followed";
+            return std::move(response);
+        }
+        // 303 asks for a GET; 301 and 302 turn a POST into a GET, as browsers and curl do; 307 and
+        // 308 repeat the request as it was.
+        const long status = response.status;
+        if ((status == 303 && hop.method != "HEAD") ||
+            ((status == 301 || status == 302) && hop.method == "POST")) {
+            hop.method = "GET";
+            hop.body = &kNoBody;
+        }
+        if (carry == RedirectCarry::Nothing) {
+            if (!hop.body->empty()) {
+                response.error =
+                    "redirect to " + target + " refused: it would resend the body to another host";
+                return std::move(response);
+            }
+            hop.headers = &kNoHeaders;
+        }
+        hop.url = std::move(result.redirectUrl);
+    }
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ struct HttpResponse {
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
 // HTTP(S) over libcurl on two worker threads. Certificate checks are always on; only http and
-// https are spoken, redirects included. Callbacks run on the thread that calls DispatchCompleted.
+// https are spoken. Redirects are followed within the request's origin or to https, never down to
+// http, and without the body or the request's headers once they leave the origin (HttpRedirect.h).
+// Callbacks run on the thread that calls DispatchCompleted.
 class HttpClient final {
 public:
     static constexpr std::size_t kDefaultMaxResponseBytes = 8u << 20;

@@ -48,6 +48,11 @@ void MemoryPreferenceStore::Set(std::string_view key, Value value) {
     }
 }
 
+const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);

@@ -35,6 +35,8 @@ public:
     // Stores a value of any type, as loading from a file does.
     void Set(std::string_view key, Value value);
     std::size_t Count() const { return values_.size(); }
+    // The value under key, or null.
+    const Value* Find(std::string_view key) const;
 
 private:
     // Transparent comparison so lookups by string_view allocate nothing.

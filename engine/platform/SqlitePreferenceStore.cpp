@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +26,11 @@ void LogWarning(const std::string& message) { Debug::LogWarning(message); }
 constexpr int kSchemaVersion = 1;
 // Long enough to ride out another instance's frame transaction, short enough not to stall a frame.
 constexpr int kBusyTimeoutMs = 250;
+// After a failed commit, frames until the next attempt: about half a second, so a full disk or a
+// busy file costs little per frame and a save still lands soon after the cause is gone.
+constexpr int kRetryFrames = 30;
+// A log that grew past this (one large frame) is cut back to it once checkpointed.
+constexpr int kJournalSizeLimitBytes = 64 * 1024;
 
 // Type tags stored beside each value.
 enum ValueType : int { kInt = 1, kFloat = 2, kString = 3 };
@@ -80,6 +86,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // A last attempt, also while waiting to retry.
+    retryIn_ = 0;
     Commit();
 }
 
@@ -99,6 +107,7 @@ void SqlitePreferenceStore::Fail(OpenResult result, std::string what) {
     deleteAll_.reset();
     begin_.reset();
     commit_.reset();
+    rollback_.reset();
     db_.reset();
     cache_.DeleteAll();
 }
@@ -141,6 +150,10 @@ void SqlitePreferenceStore::Open() {
     if ((rc = sqlite3_exec(db_.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return Fail(rc, "cannot set synchronous mode");
     }
+    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes);
+    if ((rc = sqlite3_exec(db_.get(), limit.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return Fail(rc, "cannot limit the log size");
+    }
 
     if (empty) {
         const std::string create =
@@ -172,6 +185,7 @@ int SqlitePreferenceStore::PrepareTable() {
         {"DELETE FROM prefs", deleteAll_},
         {"BEGIN IMMEDIATE", begin_},
         {"COMMIT", commit_},
+        {"ROLLBACK", rollback_},
     };
     for (const auto& entry : statements) {
         if ((rc = Prepare(entry.sql, entry.statement)) != SQLITE_OK) {
@@ -220,21 +234,47 @@ int SqlitePreferenceStore::LoadValues() {
     }
     sqlite3_stmt* row = statement.get();
     int skipped = 0;
+    int unfit = 0;
     while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         const std::string_view key(keyText ? keyText : "",
                                    static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const int stored = sqlite3_column_type(row, 2);
+        // A value that does not fit its type (edited by hand, written by another program) reads as
+        // absent rather than wrapped or converted.
         switch (sqlite3_column_int(row, 1)) {
-            case kInt:
-                cache_.Set(key, static_cast<int>(sqlite3_column_int64(row, 2)));
+            case kInt: {
+                const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+                if (stored != SQLITE_INTEGER || !std::in_range<int>(number)) {
+                    ++unfit;
+                    break;
+                }
+                cache_.Set(key, static_cast<int>(number));
                 break;
-            case kFloat:
+            }
+            case kFloat: {
                 // SQLite keeps NaN as NULL.
-                cache_.Set(key, sqlite3_column_type(row, 2) == SQLITE_NULL
-                                    ? std::numeric_limits<float>::quiet_NaN()
-                                    : static_cast<float>(sqlite3_column_double(row, 2)));
+                if (stored == SQLITE_NULL) {
+                    cache_.Set(key, std::numeric_limits<float>::quiet_NaN());
+                    break;
+                }
+                const double number = sqlite3_column_double(row, 2);
+                const bool fits =
+                    (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER) &&
+                    (!std::isfinite(number) ||
+                     std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()));
+                if (!fits) {
+                    ++unfit;
+                    break;
+                }
+                cache_.Set(key, static_cast<float>(number));
                 break;
+            }
             case kString: {
+                if (stored != SQLITE_TEXT) {
+                    ++unfit;
+                    break;
+                }
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
                 cache_.Set(key, std::string(text ? text : "",
                                             static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
@@ -251,6 +291,10 @@ int SqlitePreferenceStore::LoadValues() {
     if (skipped > 0) {
         LogWarning("Preferences: skipped " + std::to_string(skipped) + " values of unknown type in " +
                    path_.string());
+    }
+    if (unfit > 0) {
+        LogWarning("Preferences: " + std::to_string(unfit) + " values in " + path_.string() +
+                   " do not fit their type and read as absent");
     }
     return SQLITE_OK;
 }
@@ -335,50 +379,39 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     cache_.SetInt(key, value);
-    if (sqlite3_stmt* statement = StartUpsert(key, kInt)) {
-        sqlite3_bind_int(statement, 3, value);
-        Run(statement, "write");
-    }
+    MarkPending(key);
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     cache_.SetFloat(key, value);
-    if (sqlite3_stmt* statement = StartUpsert(key, kFloat)) {
-        sqlite3_bind_double(statement, 3, static_cast<double>(value));
-        Run(statement, "write");
-    }
+    MarkPending(key);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     cache_.SetString(key, value);
-    if (sqlite3_stmt* statement = StartUpsert(key, kString)) {
-        sqlite3_bind_text(statement, 3, TextData(value), static_cast<int>(value.size()), SQLITE_STATIC);
-        Run(statement, "write");
-    }
-}
-
-sqlite3_stmt* SqlitePreferenceStore::StartUpsert(std::string_view key, int type) {
-    if (!db_ || !BeginIfNeeded()) return nullptr;
-    sqlite3_stmt* statement = upsert_.get();
-    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(statement, 2, type);
-    return statement;
+    MarkPending(key);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     cache_.DeleteKey(key);
-    if (!db_ || !BeginIfNeeded()) return;
-    sqlite3_bind_text(delete_.get(), 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    Run(delete_.get(), "delete");
+    MarkPending(key);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     cache_.DeleteAll();
-    if (!db_ || !BeginIfNeeded()) return;
-    Run(deleteAll_.get(), "delete all");
+    if (!db_) return;
+    pending_.clear();
+    pendingDeleteAll_ = true;
+}
+
+void SqlitePreferenceStore::MarkPending(std::string_view key) {
+    if (!db_) return;
+    if (pending_.find(key) == pending_.end()) pending_.emplace(key);
 }
 
 void SqlitePreferenceStore::Save() {
+    // At once, even while waiting to retry a failed commit.
+    retryIn_ = 0;
     Commit();
 }
 
@@ -386,37 +419,81 @@ void SqlitePreferenceStore::EndFrame() {
     Commit();
 }
 
-bool SqlitePreferenceStore::BeginIfNeeded() {
-    if (!sqlite3_get_autocommit(db_.get())) return true;
-    return Run(begin_.get(), "begin a transaction");
+void SqlitePreferenceStore::Commit() {
+    // Frames without writes cost one check and nothing else.
+    if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return;
+    if (retryIn_ > 0) {
+        --retryIn_;
+        return;
+    }
+    Flush();
 }
 
-bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, const char* what) {
+int SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        ReportWriteError(what);
-        return false;
-    }
-    return true;
+    return rc == SQLITE_ROW ? SQLITE_DONE : rc;
 }
 
-void SqlitePreferenceStore::Commit() {
-    // Frames without writes cost one check and nothing else.
-    if (!db_ || sqlite3_get_autocommit(db_.get())) return;
-    if (Run(commit_.get(), "commit")) {
+void SqlitePreferenceStore::Flush() {
+    sqlite3* db = db_.get();
+    // A transaction left open by an earlier failure would make BEGIN fail.
+    if (!sqlite3_get_autocommit(db)) Run(rollback_.get());
+
+    const char* failed = nullptr;
+    int rc = Run(begin_.get());
+    if (rc != SQLITE_DONE) failed = "begin a transaction";
+    if (!failed && pendingDeleteAll_ && (rc = Run(deleteAll_.get())) != SQLITE_DONE) failed = "delete all";
+    for (auto it = pending_.begin(); !failed && it != pending_.end(); ++it) {
+        const std::string& key = *it;
+        const auto* value = cache_.Find(key);
+        sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            if (const int* number = std::get_if<int>(value)) {
+                sqlite3_bind_int(statement, 2, kInt);
+                sqlite3_bind_int(statement, 3, *number);
+            } else if (const float* real = std::get_if<float>(value)) {
+                sqlite3_bind_int(statement, 2, kFloat);
+                sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+            } else {
+                const std::string& text = std::get<std::string>(*value);
+                sqlite3_bind_int(statement, 2, kString);
+                sqlite3_bind_text(statement, 3, TextData(text), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+        }
+        if ((rc = Run(statement)) != SQLITE_DONE) failed = value ? "write" : "delete";
+    }
+    if (!failed && (rc = Run(commit_.get())) != SQLITE_DONE) failed = "commit";
+
+    if (failed) {
+        ReportWriteError(failed, rc);
+        if (!sqlite3_get_autocommit(db)) Run(rollback_.get());
+        // Give back what the failed attempt wrote to the log: on a full disk that space is all there is.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        retryIn_ = kRetryFrames;
+        return;
+    }
+    pending_.clear();
+    pendingDeleteAll_ = false;
+    retryIn_ = 0;
+    // Copies the frame into the database now, so the log starts over at the next frame instead of
+    // growing by every frame until SQLite's own checkpoint at 4 MB.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (writeFailing_) {
         writeFailing_ = false;
+        Debug::Log("Preferences: saving to " + path_.string() + " works again; every change is saved");
     }
-    // A failed commit that SQLite did not roll back stays open and is retried at the next frame.
 }
 
-void SqlitePreferenceStore::ReportWriteError(const char* what) {
-    // One line when writing starts to fail, not one per frame while it keeps failing.
+void SqlitePreferenceStore::ReportWriteError(const char* what, int code) {
+    // One line when saving starts to fail, not one per attempt while it keeps failing.
     if (writeFailing_) return;
     writeFailing_ = true;
     LogError(std::string("Preferences: cannot ") + what + " in " + path_.string() + ": " +
-             sqlite3_errmsg(db_.get()) + "; values are kept in memory for this run");
+             (db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)) +
+             "; changes are kept in memory and saved once writing works again");
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Preferences kept in an SQLite file in WAL mode. All values are loaded at open and read from memory;
-// writes go through to the file inside one transaction per frame, committed by EndFrame (or Save),
-// so a killed process loses at most the frame it was in.
+// the keys a frame changed are written to the file in one transaction by EndFrame (or Save), so a
+// killed process loses at most the frame it was in. The log is checkpointed after each commit, so it
+// stays near the size of one frame's writes. A commit that fails (a full disk, a busy file) is rolled
+// back and retried on a later frame with everything changed since the last good one.
 class SqlitePreferenceStore final : public IPreferenceStore {
 public:
     enum class OpenResult {
@@ -80,19 +84,25 @@ private:
     void Fail(int code, std::string what);
     void Fail(OpenResult result, std::string what);
 
-    // Opens the frame's transaction if needed and binds key and type; null when nothing can be written.
-    sqlite3_stmt* StartUpsert(std::string_view key, int type);
-    bool BeginIfNeeded();
-    // Runs a prepared statement that returns no rows and resets it.
-    bool Run(sqlite3_stmt* statement, const char* what);
+    // Flushes unless nothing is pending or a retry is not due yet.
     void Commit();
-    void ReportWriteError(const char* what);
+    // Writes every pending change in one transaction; on failure rolls back and keeps them pending.
+    void Flush();
+    // Runs a prepared statement that returns no rows and resets it; the SQLite result code.
+    int Run(sqlite3_stmt* statement);
+    void MarkPending(std::string_view key);
+    void ReportWriteError(const char* what, int code);
 
     std::filesystem::path path_;
     OpenResult result_ = OpenResult::Failed;
     std::string error_;
     MemoryPreferenceStore cache_;
+    // Keys changed since the last good commit, and whether everything was deleted before them.
+    std::set<std::string, std::less<>> pending_;
+    bool pendingDeleteAll_ = false;
     bool writeFailing_ = false;
+    // Frames to wait before the next attempt after a failed one.
+    int retryIn_ = 0;
 
     // Declared before the statements so it closes after they are finalized.
     std::unique_ptr<sqlite3, DatabaseCloser> db_;
@@ -101,6 +111,7 @@ private:
     Statement deleteAll_;
     Statement begin_;
     Statement commit_;
+    Statement rollback_;
 };
 
 }  // namespace engine

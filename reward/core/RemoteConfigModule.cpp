@@ -141,6 +141,11 @@ void RemoteConfigModule::OnInit() {
 }
 
 void RemoteConfigModule::RequestConfig() {
+    // Without a service the retries would never end: the cached or built-in configuration stays.
+    if (HttpCmd::BaseUrl.empty()) {
+        CommUtil::Log("RemoteConfigModule: no service address; running on the cached configuration");
+        return;
+    }
     ArgsPtr request = Args::New();
     request->Set(HttpCmd::kPathKey, OperatorApi::kConfigPath);
     request->Set(HttpCmd::kFlagKey, true);

@@ -7,9 +7,9 @@
 #include "reward/views/Loading.h"
 #include "reward/views/Props.h"
 #include "reward/views/Reward.h"
+#include "reward/views/LaunchView.h"
 #include "reward/views/Policy.h"
 #include "reward/views/RateApp.h"
-#include "reward/views/LaunchView.h"
 #include "reward/views/Setting.h"
 
 namespace Reward {

@@ -229,6 +229,61 @@ TEST_F(HttpClientTest, RedirectsAreFollowedUpToALimit) {
     EXPECT_FALSE(loop->error.empty());
 }
 
+TEST_F(HttpClientTest, RedirectsStayWithinTheOriginOrGoToHttps) {
+    // A second server is another origin; plain http to it must never be followed.
+    test_http::LocalHttpServer other;
+    ASSERT_GT(other.Port(), 0);
+    std::atomic<int> otherHits{0};
+    const auto count = [&otherHits](const test_http::Request& request) {
+        ++otherHits;
+        return test_http::Reply{
+            200, {}, request.method + ":" + request.body + ":" + request.Header("X-Token")};
+    };
+    for (const char* method : {"GET", "POST"}) other.Route(method, "/echo", count);
+    const std::string away = "http://127.0.0.1:" + std::to_string(other.Port()) + "/echo?token=secret";
+    const auto redirect = [](int status, std::string location) {
+        return [status, location](const test_http::Request&) {
+            return test_http::Reply{status, {{"Location", location}}, ""};
+        };
+    };
+    for (const char* method : {"GET", "POST"}) {
+        server_->Route(method, "/away-302", redirect(302, away));
+        server_->Route(method, "/away-307", redirect(307, away));
+        server_->Route(method, "/same-307", redirect(307, "/echo"));
+        server_->Route(method, "/same-303", redirect(303, Url("/echo")));
+    }
+
+    struct Case {
+        const char* path;
+        const char* method;
+        bool followed;
+        const char* body;  // expected echo when followed
+    };
+    const Case cases[] = {
+        {"/away-302", "GET", false, ""},     {"/away-307", "POST", false, ""},
+        {"/away-302", "POST", false, ""},    {"/same-307", "POST", true, "POST:score=12"},
+        {"/same-303", "POST", true, "GET:"},
+    };
+    HttpClient client;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path);
+        HttpRequest request{.method = c.method, .url = Url(c.path), .headers = {{"X-Token", "token-1"}}};
+        if (std::string(c.method) == "POST") request.body = "score=12";
+        const auto response = Fetch(client, request);
+        ASSERT_TRUE(response.has_value());
+        EXPECT_EQ(response->ok, c.followed) << response->error;
+        if (c.followed) {
+            EXPECT_EQ(response->body, c.body);
+            EXPECT_EQ(HeaderValue(*response, "X-Echo-Token"), "token-1") << "same origin keeps the headers";
+        } else {
+            EXPECT_GE(response->status, 300);
+            EXPECT_NE(response->error.find("refused"), std::string::npos) << response->error;
+            EXPECT_EQ(response->error.find("secret"), std::string::npos) << "the error quotes the query";
+        }
+    }
+    EXPECT_EQ(otherHits.load(), 0) << "a request reached another origin over plain http";
+}
+
 TEST_F(HttpClientTest, OversizedResponsesFail) {
     HttpClient client;
     client.SetMaxResponseBytes(1024);

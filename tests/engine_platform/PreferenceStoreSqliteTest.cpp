@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "engine/core/Debug.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -317,3 +322,118 @@ TEST_F(SqlitePreferenceStoreDefaultPathTest, UsesXdgDataHomeElseHomeLocalShare) 
 }
 
 }  // namespace
+
+namespace {
+
+// Caps the size any file of this process may grow to, as a nearly full disk does, for as long as
+// it lives. Growing a file past the cap fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        Set(bytes);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    void Set(rlim_t bytes) {
+        rlimit limit = old_;
+        limit.rlim_cur = std::min(bytes, old_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    // Space comes back.
+    void Lift() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+std::size_t CountContaining(const engine::Debug::Capture& capture, engine::LogLevel level,
+                            std::string_view text) {
+    std::size_t count = 0;
+    for (const auto& entry : capture.Entries())
+        count += entry.level == level && entry.message.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(SqlitePreferenceStoreTest, ALongRunOnANearlyFullDiskKeepsSaving) {
+    {
+        SqlitePreferenceStore store(DbPath());
+        ASSERT_TRUE(store.IsOpen()) << store.Error();
+        engine::Debug::Capture capture;
+        // Room for the small store and a log of a few frames, not for a log of thousands.
+        FileSizeCap cap(96 * 1024);
+        const std::string note(300, 'n');
+        for (int level = 1; level <= 1500; ++level) {
+            store.SetInt("lastLevel", level);
+            store.SetString("note", note + std::to_string(level));
+            store.EndFrame();
+        }
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u) << "saving failed on the way";
+        EXPECT_LE(fs::file_size(dir_.Path() / "prefs.db-wal"), 64u * 1024) << "the log keeps growing";
+    }
+    EXPECT_EQ(CommittedInt(DbPath(), "lastLevel"), 1500) << "progress was not saved to the end";
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFailedSaveIsRetriedUntilSpaceReturnsAndSaidOnceEachWay) {
+    SqlitePreferenceStore store(DbPath());
+    ASSERT_TRUE(store.IsOpen()) << store.Error();
+    store.SetInt("lastLevel", 1);
+    store.EndFrame();
+    ASSERT_EQ(CommittedInt(DbPath(), "lastLevel"), 1);
+
+    engine::Debug::Capture capture;
+    {
+        // No file may grow: a frame whose writes need more room than the log already has fails.
+        FileSizeCap cap(0);
+        store.SetString("replay", std::string(200 * 1024, 'r'));
+        for (int frame = 0; frame < 200; ++frame) {
+            store.SetInt("lastLevel", 2 + frame / 50);
+            store.EndFrame();
+        }
+        EXPECT_EQ(store.GetInt("lastLevel", 0), 5) << "reads come from memory meanwhile";
+        EXPECT_EQ(CountContaining(capture, engine::LogLevel::Error, "Preferences"), 1u)
+            << "a failing save is reported once, not once per frame";
+        EXPECT_EQ(CommittedInt(DbPath(), "lastLevel"), 1);
+
+        cap.Lift();
+        for (int frame = 0; frame < 40; ++frame) store.EndFrame();
+    }
+    EXPECT_EQ(CommittedInt(DbPath(), "lastLevel"), 5) << "the retry did not save once space returned";
+    EXPECT_EQ(CountContaining(capture, engine::LogLevel::Info, "works again"), 1u);
+    EXPECT_EQ(CountContaining(capture, engine::LogLevel::Error, "Preferences"), 1u);
+
+    SqlitePreferenceStore reopened(DbPath());
+    EXPECT_EQ(reopened.GetString("replay", "").size(), 200u * 1024) << "a change made while failing was lost";
+}
+
+TEST_F(SqlitePreferenceStoreTest, StoredValuesThatDoNotFitTheirTypeReadAsAbsent) {
+    {
+        SqlitePreferenceStore store(DbPath());
+        ASSERT_TRUE(store.IsOpen()) << store.Error();
+    }
+    RunSql(DbPath(),
+           "INSERT INTO prefs(key, type, value) VALUES"
+           " ('above', 1, 2147483648), ('below', 1, -2147483649), ('wraps to 0', 1, 4294967296),"
+           " ('text as int', 1, 'abc'), ('real as int', 1, 1.5), ('huge float', 2, 1e300),"
+           " ('text as float', 2, '0.5'), ('blob as string', 3, x'00ff'), ('int as string', 3, 12),"
+           " ('max', 1, 2147483647), ('min', 1, -2147483648), ('half', 2, 0.5), ('whole float', 2, 3),"
+           " ('name', 3, 'ring');");
+    engine::Debug::Capture capture;
+    SqlitePreferenceStore store(DbPath());
+    ASSERT_TRUE(store.IsOpen()) << store.Error();
+    for (const char* key : {"above", "below", "wraps to 0", "text as int", "real as int", "huge float",
+                            "text as float", "blob as string", "int as string"})
+        EXPECT_FALSE(store.HasKey(key)) << key << " should read as absent";
+    EXPECT_EQ(store.GetInt("max", 0), 2147483647);
+    EXPECT_EQ(store.GetInt("min", 0), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(store.GetFloat("half", 0), 0.5f);
+    EXPECT_FLOAT_EQ(store.GetFloat("whole float", 0), 3.0f);
+    EXPECT_EQ(store.GetString("name", ""), "ring");
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u) << "one warning names the unfit values";
+}

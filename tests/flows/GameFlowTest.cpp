@@ -1,6 +1,8 @@
 // Whole levels of the shipped game, played headless through the input zone by a scripted finger.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ads/AdsManager.h"
 #include "app/GameAutoplay.h"
 #include "app/GameScene.h"
@@ -167,6 +169,22 @@ TEST_F(GameFlowTest, AutoplayPrintsOneLinePerLevelAndIsRepeatable) {
     for (char c : first) lines += c == '\n' ? 1 : 0;
     EXPECT_EQ(lines, 3) << first;
     EXPECT_EQ(run(5), first);
+}
+
+TEST_F(GameFlowTest, AutoplayAtTheLastCountableLevelDoesNotOverflow) {
+    engine::Engine::Reset();
+    Kestrune::Tween::ResetStatics();
+    Prefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    Prefs::SetInt(GameController::LAST_LEVEL_PREFS_NAME, INT_MAX);
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(Ringfall::RunAutoplay(2, 5, out), 0);
+    std::rewind(out);
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+    std::fclose(out);
+    EXPECT_EQ(text.rfind("level 2147483647: ", 0), 0u) << text;
+    EXPECT_EQ(text.find("level -"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(GameControllerTest, SavedIndicesOutsideTheDatabase) {
         int wallet;
         int platforms;  // 0: any level
     };
-    const Case cases[] = {{50, 51, 4}, {1000, 1001, 4}, {INT_MAX, INT_MAX, 4}, {-3, -2, 0}};
+    const Case cases[] = {{50, 51, 4}, {1000, 1001, 4}, {INT_MAX, INT_MAX, 4}};
     for (const Case& c : cases) {
         Clean();
         SetUp();
@@ -187,6 +187,21 @@ TEST_F(GameControllerTest, SavedIndicesOutsideTheDatabase) {
             EXPECT_EQ(tower().PlatformsQueueCount(), c.platforms);
         }
         EXPECT_GT(tower().PlatformsQueueCount(), 0);
+    }
+}
+
+TEST_F(GameControllerTest, ANegativeSavedIndexPlaysARandomLevelUnderItsOwnNumber) {
+    for (int saved : {-1, -3, INT_MIN}) {
+        Clean();
+        SetUp();
+        walletLevels.clear();
+        Prefs::SetInt(GameController::LAST_LEVEL_PREFS_NAME, saved);
+        Start({"....", "......"});
+        SCOPED_TRACE("saved " + std::to_string(saved));
+        const int index = GameController::CurrentLevelIndex();
+        EXPECT_TRUE(index == 0 || index == 1) << "index " << index << " is not a level of the database";
+        EXPECT_EQ(walletLevels, std::vector<int>{index + 1});
+        EXPECT_EQ(tower().PlatformsQueueCount(), index == 0 ? 4 : 6) << "the tower is not the level played";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 
 using Kestrune::Level;
 using Kestrune::LevelDatabase;
@@ -196,4 +197,23 @@ TEST_F(LevelDatabaseGetLevel, SameSeedSamePresets) {
         return names;
     };
     EXPECT_EQ(draw(), draw());
+}
+
+TEST(LevelDatabase, TemplatesAreCheckedAtLoad) {
+    engine::Templates::Register("Platform8", [](engine::GameObject&) {});
+    engine::Templates::Register("Platform12", [](engine::GameObject&) {});
+    EXPECT_NO_THROW(LevelDatabase::FromJson(ValidAsset(), "levels.json").CheckTemplates("levels.json"));
+
+    json asset = ValidAsset();
+    asset["levelPlatformTypes"][1]["template"] = "Platform13";
+    const LevelDatabase database = LevelDatabase::FromJson(asset, "levels.json");
+    try {
+        database.CheckTemplates("levels.json");
+        ADD_FAILURE() << "an unknown template was accepted";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.file(), "levels.json");
+        EXPECT_EQ(error.field(), "levelPlatformTypes[1].template");
+        EXPECT_NE(std::string(error.what()).find("Platform13"), std::string::npos) << error.what();
+    }
+    engine::Templates::Clear();
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 using Kestrune::LevelRules;
 using Kestrune::PlatformScaleSwing;
 using Kestrune::ProjectData;
@@ -50,6 +53,12 @@ TEST(LevelRules, ResolveLevelIndex) {
     EXPECT_EQ(LevelRules::ResolveLevelIndex(50), 0);
     EXPECT_EQ(LevelRules::ResolveLevelIndex(1000), 0);
     EXPECT_EQ(LevelRules::ResolveLevelIndex(-3), -3);
+}
+
+TEST(LevelRules, LevelNumberStaysAtTheTopOfTheRange) {
+    const std::pair<int, int> cases[] = {{0, 1}, {7, 8}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+    for (const auto& [index, number] : cases)
+        EXPECT_EQ(Kestrune::LevelRules::LevelNumber(index), number) << index;
 }
 
 TEST(LevelRules, ScaleSwingPingPongsWithTheDefaults) {

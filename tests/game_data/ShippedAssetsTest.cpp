@@ -1,6 +1,7 @@
 // The assets the game ships with load and follow the content rules.
 #include <gtest/gtest.h>
 
+#include "app/GameTemplates.h"
 #include "game/LevelDatabase.h"
 #include "game/ProjectData.h"
 
@@ -80,4 +81,9 @@ TEST(ShippedAssets, PresetsAreDistinctAndTheTowerStandsOutFromTheBackground) {
             EXPECT_NE(preset.startColor, db.levelColorPresets[j].startColor) << preset.name;
         }
     }
+}
+
+TEST(ShippedAssets, LevelTemplatesExistInTheGame) {
+    Ringfall::RegisterGameTemplates();
+    EXPECT_NO_THROW(LevelDatabase::Load().CheckTemplates());
 }

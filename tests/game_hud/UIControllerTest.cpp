@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -263,6 +265,13 @@ TEST_F(UIControllerTest, WinPanelNamesTheLevelAndItsTapContinues) {
     EXPECT_EQ(calls, std::vector<std::string>{"next"});
     ui().HideWinPanel();
     EXPECT_FALSE(Shown(ui().winPanel));
+}
+
+TEST_F(UIControllerTest, WinPanelAtTheLastCountableLevelDoesNotOverflow) {
+    // The saved index stops counting at INT_MAX, so the game reaches it by itself.
+    levelIndex = INT_MAX;
+    ui().ShowWinPanel();
+    EXPECT_EQ(ui().levelText->text(), UIController::kLevelTextPrefix + "2147483647");
 }
 
 TEST_F(UIControllerTest, EarnModeWinHidesThePromptIgnoresTapsAndRaisesTheWinEventASecondLater) {

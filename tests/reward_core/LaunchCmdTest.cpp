@@ -34,8 +34,7 @@ TEST(LaunchCmd, WritesSecondsWithAPointInEveryLocale) {
         EXPECT_EQ(LaunchCmd::FormatSeconds(std::nan("")), "0.000") << locale;
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(LaunchCmd::LaunchEvent(true, 1.5), "launch,returning,seconds,1.500");
-    EXPECT_EQ(LaunchCmd::LaunchEvent(false, 2), "launch,first,seconds,2.000");
+    EXPECT_EQ(LaunchCmd::LaunchText(true, 1.5), LaunchCmd::kLaunchPrefix + LaunchCmd::kAccepted + ",seconds,1.500");
 }
 
 TEST_F(LaunchCmdTest, RunsOnceAndRecordsTheLaunch) {
@@ -46,9 +45,12 @@ TEST_F(LaunchCmdTest, RunsOnceAndRecordsTheLaunch) {
     EXPECT_FALSE(Reward::AppFacade::HasCommand(Reward::BaseEventNames::Launch));
     int launches = 0;
     for (const Reward::EventRecord& record : Reward::EventRecorder::PendingRecords()) {
-        if (record.value(Reward::EventRecorder::kFirstKey, "") != "launch") continue;
+        if (record.value(Reward::EventRecorder::kFirstKey, "") + "," != LaunchCmd::kLaunchPrefix) continue;
         ++launches;
         EXPECT_EQ(record.value(Reward::EventRecorder::kSecondKey, ""), LaunchCmd::kAccepted) << record.dump();
+        EXPECT_TRUE(record.contains(Reward::EventRecorder::kParamsKey) &&
+                    record[Reward::EventRecorder::kParamsKey].dump().find("seconds") != std::string::npos)
+            << "the seconds are part of the record: " << record.dump();
     }
     EXPECT_EQ(launches, 1);
 }

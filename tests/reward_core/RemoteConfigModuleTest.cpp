@@ -181,13 +181,20 @@ TEST_F(RemoteConfigModuleTest, PopupRotationCyclesAndStartsAgainWithEachConfigur
     EXPECT_EQ(module.NextPopType(), "a") << "a new configuration starts the rotation again";
     EXPECT_EQ(module.NextPopType(), "b");
 
+    // A restart with the stored answer and index: the rotation starts again too.
+    engine::Engine::Reset();
+    AppFacade::Reset();
+    RemoteConfigModule::ResetStatics();
+    RemoteConfigModule& restarted = Register();
+    EXPECT_EQ(restarted.NextPopType(), "a");
+
     PrefsStore::SetInt(RemoteConfigModule::kRotationIndexKey, -1);
-    EXPECT_EQ(module.NextPopType(), std::nullopt) << "a stored index below 0 gives no type";
+    EXPECT_EQ(restarted.NextPopType(), std::nullopt) << "a stored index below 0 gives no type";
 
     Json off = Data();
     off["popTypes"][1]["mode"] = Reward::RemoteConfig::kModeOff;
-    ASSERT_TRUE(module.ApplyAnswer(Answer(off)));
-    EXPECT_EQ(module.NextPopType(), std::nullopt) << "mode off";
+    ASSERT_TRUE(restarted.ApplyAnswer(Answer(off)));
+    EXPECT_EQ(restarted.NextPopType(), std::nullopt) << "mode off";
     EXPECT_EQ(RemoteConfigModule::popMode, Reward::RemoteConfig::kModeOff);
 }
 
@@ -301,6 +308,17 @@ TEST_F(RemoteConfigRequestTest, AnAnswerWithAMalformedMemberChangesNothing) {
     EXPECT_EQ(RemoteConfigModule::Config->interInterval, before);
     EXPECT_FALSE(PrefsStore::HasKey(RemoteConfigModule::KEY_LOCAL_CONFIG)) << "nothing cached";
     EXPECT_FALSE(DeviceProfile::InWhiteList());
+}
+
+TEST_F(RemoteConfigRequestTest, WithoutAServiceAddressNothingIsAsked) {
+    Register();
+    Reward::HttpCmd::BaseUrl.clear();
+    engine::Debug::Capture capture;
+    RemoteConfigModule::RequestConfig();
+    test::StepFor(0.2, 1.0);
+    EXPECT_EQ(service.Count(Reward::OperatorApi::kConfigPath), 0u);
+    EXPECT_TRUE(capture.Contains("no service address"));
+    EXPECT_FALSE(RemoteConfigModule::Config->levelBands.empty()) << "the built-in configuration stays";
 }
 
 TEST_F(RemoteConfigRequestTest, TheOperatorFixtureParses) {
