@@ -35,9 +35,11 @@ void Press(engine::Button* button) {
 void ClaimOpenPopups() {
     if (auto* plain = dynamic_cast<Reward::Reward*>(Reward::AppFacade::FindView(Reward::ViewNames::Reward)))
         Press(plain->claimButton.get());
-    if (auto* twice = dynamic_cast<Reward::DoubleReward*>(Reward::AppFacade::FindView(Reward::ViewNames::DoubleReward)))
+    if (auto* twice =
+            dynamic_cast<Reward::DoubleReward*>(Reward::AppFacade::FindView(Reward::ViewNames::DoubleReward)))
         Press(twice->claimButton.get());
-    if (auto* cards = dynamic_cast<Reward::CardReward*>(Reward::AppFacade::FindView(Reward::ViewNames::CardReward))) {
+    if (auto* cards =
+            dynamic_cast<Reward::CardReward*>(Reward::AppFacade::FindView(Reward::ViewNames::CardReward))) {
         if (cards->picks == 0 && !cards->cards.empty() && cards->cards.front()) {
             if (auto* face = cards->cards.front()->GetComponent<Reward::CardFace>())
                 if (face->isActiveAndEnabled()) face->OnTap();

@@ -16,7 +16,8 @@ std::string LaunchCmd::FormatSeconds(double seconds) {
     if (!std::isfinite(seconds)) seconds = 0;
     char buffer[64];
     // to_chars ignores the locale, unlike printf: the service reads a '.' everywhere.
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
     if (error != std::errc()) return "0.000";
     return std::string(buffer, end);
 }

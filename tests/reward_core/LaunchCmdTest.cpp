@@ -34,7 +34,8 @@ TEST(LaunchCmd, WritesSecondsWithAPointInEveryLocale) {
         EXPECT_EQ(LaunchCmd::FormatSeconds(std::nan("")), "0.000") << locale;
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(LaunchCmd::LaunchText(true, 1.5), LaunchCmd::kLaunchPrefix + LaunchCmd::kAccepted + ",seconds,1.500");
+    EXPECT_EQ(LaunchCmd::LaunchText(true, 1.5),
+              LaunchCmd::kLaunchPrefix + LaunchCmd::kAccepted + ",seconds,1.500");
 }
 
 TEST_F(LaunchCmdTest, RunsOnceAndRecordsTheLaunch) {

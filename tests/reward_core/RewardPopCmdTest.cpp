@@ -52,7 +52,8 @@ protected:
     static void Rotate(const std::string& list) {
         RemoteConfigModule& module = AppFacade::RegisterModule<RemoteConfigModule>();
         const engine::Json data = {
-            {"popTypes", engine::Json::array({{{"countries", "*"}, {"popTypeList", list}, {"mode", "rotate"}}})}};
+            {"popTypes",
+             engine::Json::array({{{"countries", "*"}, {"popTypeList", list}, {"mode", "rotate"}}})}};
         ASSERT_TRUE(module.ApplyAnswer(engine::Json{{"code", 200}, {"data", data}}.dump()));
     }
     // A request with a level entry (or none) that counts its answers.
@@ -78,7 +79,8 @@ protected:
     }
     static bool Called(const std::string& prefix) {
         const auto calls = BannerCalls();
-        return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
     }
 
     std::vector<ArgsPtr> answers;
@@ -91,10 +93,10 @@ TEST_F(RewardPopCmdTest, PicksTheViewByPopTypeOrLevel) {
         const std::string* popType;
         const int* level;
         std::string view;
-    } cases[] = {{&card, &three, ViewNames::CardReward}, {&page, nullptr, ViewNames::WebViewReward},
+    } cases[] = {{&card, &three, ViewNames::CardReward},      {&page, nullptr, ViewNames::WebViewReward},
                  {&plain, nullptr, ViewNames::WebViewReward}, {nullptr, &three, ViewNames::DoubleReward},
-                 {nullptr, &six, ViewNames::DoubleReward},   {nullptr, &nine, ViewNames::DoubleReward},
-                 {nullptr, &four, ViewNames::Reward},        {nullptr, &one, ViewNames::Reward},
+                 {nullptr, &six, ViewNames::DoubleReward},    {nullptr, &nine, ViewNames::DoubleReward},
+                 {nullptr, &four, ViewNames::Reward},         {nullptr, &one, ViewNames::Reward},
                  {nullptr, nullptr, ViewNames::Reward}};
     for (const Case& c : cases)
         EXPECT_EQ(RewardPopCmd::ViewFor(c.popType, c.level), c.view)
@@ -131,7 +133,8 @@ TEST_F(RewardPopCmdTest, TwoOverlappingRequestsRotateTwoTypesMutedAndRestoreTheV
     EXPECT_EQ(answers.size(), 1u);
     Reward::ViewBase* second = Shown(ViewNames::CardReward);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(dynamic_cast<Reward::CardReward*>(second)->request->Get<std::string>(RewardKeys::kPopType), "silver");
+    EXPECT_EQ(dynamic_cast<Reward::CardReward*>(second)->request->Get<std::string>(RewardKeys::kPopType),
+              "silver");
     EXPECT_EQ(AudioController::GetVolume(), 0.f) << "muted during the second as well";
     CloseAndStep(second);
     EXPECT_EQ(answers.size(), 2u);

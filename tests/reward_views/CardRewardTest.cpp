@@ -46,7 +46,9 @@ TEST_F(CardRewardTest, ThreePicksPayTheirPrizesCloseAndToastTheSum) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_NEAR(answers[0]->Get<double>("credited"), 5.0, 1e-3);
     ASSERT_EQ(Device().toasts().size(), 1u);
-    EXPECT_NE(Device().toasts()[0].find(Reward::LocalCurrency::FormatMoney(answers[0]->Get<double>("credited"))), std::string::npos)
+    EXPECT_NE(
+        Device().toasts()[0].find(Reward::LocalCurrency::FormatMoney(answers[0]->Get<double>("credited"))),
+        std::string::npos)
         << Device().toasts()[0];
 }
 

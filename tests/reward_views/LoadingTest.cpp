@@ -25,7 +25,8 @@ TEST_F(LoadingTest, SpinsWithoutEndAtTheGivenPaceAndStopsWhenClosed) {
         EXPECT_EQ(view->duration, c.expected);
         StepSeconds(c.expected * 0.25f);
         const float z = view->loading->localEulerAngles().z;
-        EXPECT_TRUE(z > 240.f && z < 290.f) << "about a quarter turn clockwise: " << z << ", duration " << c.expected;
+        EXPECT_TRUE(z > 240.f && z < 290.f)
+            << "about a quarter turn clockwise: " << z << ", duration " << c.expected;
         StepSeconds(c.expected * 1.f);
         EXPECT_GT(engine::tweenlib::Tweens::ActiveCount(), 0u) << "still spinning after a whole turn";
         view->Close();

@@ -19,7 +19,8 @@ namespace {
 class RewardViewTest : public PopupTest {};
 
 TEST_F(RewardViewTest, RollsTheAmountThenCreditsOnceWhenTheCoinsArriveAndAnswersOnce) {
-    HubProbe& probe = HubProbe::Listen({Reward::CmdNames::RewardClaimed, Reward::RewardCredit::kCreditedEvent});
+    HubProbe& probe =
+        HubProbe::Listen({Reward::CmdNames::RewardClaimed, Reward::RewardCredit::kCreditedEvent});
     auto* view = Open<Reward::Reward>(ViewNames::Reward, Request(0.7));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->amountLabel->Value(), 0.f) << "starts from 0";
