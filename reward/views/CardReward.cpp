@@ -24,7 +24,6 @@ const std::string kPickEvent = "popup,card_pick";
 const std::string kCollectEvent = "popup,card_collect";
 const std::string kCapPrefix = "Win up to ";
 const std::string kCapSuffix = " in cash!";
-const std::string kFirstPickText = "1 more card to pick";
 const std::string kPrizePrefix = "+";
 const std::string kToastPrefix = "You won ";
 constexpr int kCapDecimals = 0;
@@ -166,7 +165,6 @@ void CardReward::OnCardPicked(const ArgsPtr& args) {
     const int pick = picks;
     if (pick == 0) {
         TurnCard(*face, baseAmount, 0);
-        if (engine::Text* label = picksLabel.get()) label->SetText(kFirstPickText);
         if (engine::Button* collect = collectButton.get()) collect->gameObject().SetActive(true);
         return;
     }
