@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/PopupBot.h"
 #include "app/ProjectAssets.h"
 #include "app/RewardWiring.h"
 
@@ -189,6 +190,7 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     }
     std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
     std::fflush(out);
+    InstallPopupBot(out);
     return PlayLevels(levels, out, &PrintWallet);
 }
 
