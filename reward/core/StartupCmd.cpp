@@ -56,10 +56,6 @@ void StartupCmd::SetAdUnitIds() {
     AdPlacements::Extra2 = config.extraPlacement;
 }
 
-void StartupCmd::OnBoardClosed(ArgsPtr /*args*/) {
-    AppFacade::StartRoutine(NormalFollow(std::static_pointer_cast<StartupCmd>(shared_from_this())));
-}
-
 engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
     const AppConfigValues& config = AppConfig::Get();
     if (FullscreenAdManager* ads = FullscreenAdManager::Instance()) ads->Initialize(config.adSdkKey);
