@@ -70,7 +70,8 @@ TEST_F(GuideModuleTest, AFreshInstallInEarnModeWalksTheFourStepsToDone) {
     ASSERT_TRUE(view->step);
     EXPECT_EQ(view->step->id, 3) << "a second answer does not complete another step";
     EXPECT_TRUE(view->targetHooked());
-    Reward::LiftUI* cashLift = Reward::ObjectRegistry::Find(GuideModule::kCashTarget)->GetComponent<Reward::LiftUI>();
+    Reward::LiftUI* cashLift =
+        Reward::ObjectRegistry::Find(GuideModule::kCashTarget)->GetComponent<Reward::LiftUI>();
     EXPECT_TRUE(cashLift->lifted()) << "the target is above the dark layer";
     TargetButton(GuideModule::kCashTarget)->onClick.Invoke();
     EXPECT_FALSE(cashLift->lifted()) << "and back once tapped";

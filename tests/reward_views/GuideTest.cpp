@@ -75,7 +75,8 @@ TEST_F(GuideTest, AViewTapRunsThePanelActionOnceUnlessBlocked) {
 }
 
 TEST_F(GuideTest, ATargetWithNothingToTapClosesTheViewButAPanelStepStays) {
-    engine::GameObject& plain = engine::GameObject::Create<engine::RectTransform>("Plain", root->overlayLayer.get());
+    engine::GameObject& plain =
+        engine::GameObject::Create<engine::RectTransform>("Plain", root->overlayLayer.get());
     plain.AddComponent<Reward::ObjectRegistry>();
     struct Case {
         const char* name;

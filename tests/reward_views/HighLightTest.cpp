@@ -64,7 +64,8 @@ TEST_F(HighLightTest, LiftsTheTargetAboveTheMaskAndPutsItBackWhenTapped) {
         ASSERT_NE(lifted, nullptr);
         EXPECT_TRUE(lifted->overrideSorting());
         EXPECT_EQ(lifted->sortingLayerName(), HighLight::kHighlightLayer);
-        EXPECT_NE(target.GetComponent<engine::GraphicRaycaster>(), nullptr) << "a lifted target still takes taps";
+        EXPECT_NE(target.GetComponent<engine::GraphicRaycaster>(), nullptr)
+            << "a lifted target still takes taps";
         engine::Engine::StepSeconds(0.4);
         EXPECT_NEAR(view->maskImage->color().a, HighLight::kMaskAlpha, 1e-4) << "the mask darkens in 0.3 s";
         target.GetComponent<engine::Button>()->onClick.Invoke();
