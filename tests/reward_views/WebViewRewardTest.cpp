@@ -141,18 +141,48 @@ TEST_F(WebViewRewardTest, LoadsOnlyAnHttpPageAndShowsItOnceLoaded) {
     }
 }
 
+// Outlives the view and its host: the loads it was asked for stay readable after both are gone.
+class LoadLog final : public engine::IWebView {
+public:
+    explicit LoadLog(std::shared_ptr<std::vector<std::string>> loads) : loads_(std::move(loads)) {}
+    void Initialize(int, int, std::function<void(bool)> done) override { pending = std::move(done); }
+    bool initialized() const override { return false; }
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+    void LoadUrl(const std::string& url) override { loads_->push_back(url); }
+    const std::string& url() const override { return url_; }
+    void ExecuteJavaScript(const std::string&) override {}
+    void SetVisible(bool) override {}
+    bool visible() const override { return true; }
+    void SetInitialScale(float) override {}
+    float initialScale() const override { return 1; }
+    void DispatchTouch(const engine::MotionEvent&) override {}
+    void Dispose() override {}
+    bool IsDisposed() const override { return false; }
+
+    inline static std::function<void(bool)> pending;
+
+private:
+    std::shared_ptr<std::vector<std::string>> loads_;
+    std::string url_;
+};
+
 TEST_F(WebViewRewardTest, AViewClosedWhileItsWebViewStartsLoadsNothing) {
-    webViews.completeAtOnce = false;
+    auto loads = std::make_shared<std::vector<std::string>>();
+    engine::WebViews::SetFactory(
+        [loads](const std::vector<std::string>&) -> std::unique_ptr<engine::IWebView> {
+            return std::make_unique<LoadLog>(loads);
+        });
     WebViewReward* view = OpenPage(PageRequest(0.5));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(webViews.made.size(), 1u);
-    engine::TestWebView* web = webViews.made[0];
-    ASSERT_TRUE(web->initializePending());
+    ASSERT_TRUE(LoadLog::pending) << "the web view is still starting";
     view->Close();
-    web->CompleteInitialize(true);
+    LoadLog::pending(true);
+    LoadLog::pending = nullptr;
     StepSeconds(0.5f);
-    EXPECT_TRUE(web->loadedUrls.empty());
+    EXPECT_TRUE(loads->empty());
     EXPECT_EQ(answers.size(), 1u);
+    engine::WebViews::SetFactory(nullptr);
 }
 
 }  // namespace
