@@ -144,9 +144,7 @@ void DesktopPageView::RunScript(const std::string& script, std::function<void(co
 }
 
 std::string DesktopPageView::PanelText() const {
-    std::string text = url_.empty() ? "(no page)" : url_;
-    if (spinner_) text += std::string("\n") + kLoadingText;
-    return text;
+    return (url_.empty() ? std::string("(no page)") : url_) + "\n\n" + kHintText;
 }
 
 void DesktopPageView::OnEscape() {

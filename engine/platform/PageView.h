@@ -39,6 +39,7 @@ public:
 
     virtual ~IPageView() = default;
 
+    // Whether a loading spinner shows while a page loads.
     virtual void SetSpinnerVisible(bool visible) = 0;
     virtual bool spinnerVisible() const = 0;
     // Pixels with the origin at the top left, as the device lays its views.

@@ -131,7 +131,7 @@ TEST_F(PageViewTest, DesktopPanelShowsAddressAndEscapeAsksToClose) {
     EXPECT_FALSE(view.panel()->activeSelf()) << "hidden until shown";
     view.Show(false, false, 0.4f);
     EXPECT_TRUE(view.panel()->activeSelf());
-    EXPECT_EQ(view.PanelText(), std::string("https://h5.example.com/wall?x=1\n") + engine::DesktopPageView::kLoadingText);
+    EXPECT_EQ(view.PanelText(), std::string("https://h5.example.com/wall?x=1\n\n") + engine::DesktopPageView::kHintText);
 
     bool scriptDone = false;
     view.RunScript("f()", [&](const engine::PageScriptResult& result) { scriptDone = result.code == "0"; });
