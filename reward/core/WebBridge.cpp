@@ -41,7 +41,8 @@ engine::Ref<WebBridge>& Stored() {
 
 // Kinds a page may send that ask nothing of the program.
 const std::set<std::string>& IgnoredKinds() {
-    static const std::set<std::string> kinds = {"loaded", "ready", "resize", "scroll", "focus", "blur", "log", "back"};
+    static const std::set<std::string> kinds = {"loaded", "ready", "resize", "scroll",
+                                                "focus",  "blur",  "log",    "back"};
     return kinds;
 }
 
@@ -218,12 +219,14 @@ void WebBridge::OnReceiveWebMsg(const engine::PageMessage& message) {
     if (rule->second.needsCallback) needed.insert(needed.begin(), PageKinds::kCallback);
     for (const std::string& key : needed) {
         if (!message.args.count(key)) {
-            engine::Debug::LogWarning("WebBridge: page message ", message.kind, " lacks ", key, "; no answer");
+            engine::Debug::LogWarning("WebBridge: page message ", message.kind, " lacks ", key,
+                                      "; no answer");
             return;
         }
     }
     if (rule->second.needsCallback && !PageRules::IsCallbackName(message.args.at(PageKinds::kCallback))) {
-        engine::Debug::LogWarning("WebBridge: page message ", message.kind, " names a callback that is not a script name");
+        engine::Debug::LogWarning("WebBridge: page message ", message.kind,
+                                  " names a callback that is not a script name");
         return;
     }
     ++dispatching_;
@@ -248,7 +251,8 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
     } else if (kind == K::ShowRewardedNoAnswer) {
         std::string placement = Arg(args, K::kPlacement);
         if (placement.empty()) placement = AdPlacements::PageRewarded;
-        CommUtil::ShowRewarded(placement, [](ArgsPtr) {}, true);
+        CommUtil::ShowRewarded(
+            placement, [](ArgsPtr) {}, true);
     } else if (kind == K::Event) {
         const std::string& text = args.at(K::kParams);
         Ordered parsed = Ordered::object();
@@ -354,9 +358,10 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
             if (key == K::kCallback || key == K::kKey || key == OperatorApi::kTimestampKey) continue;
             members.emplace_back(key, value);
         }
-        members.emplace_back(OperatorApi::kTimestampKey, std::to_string(now - RemoteConfigModule::timeOffset));
-        const std::string signature =
-            CommUtil::Md5Hex(CommUtil::JoinParams(std::move(members)) + OperatorApi::kSignSeparator + pageKey);
+        members.emplace_back(OperatorApi::kTimestampKey,
+                             std::to_string(now - RemoteConfigModule::timeOffset));
+        const std::string signature = CommUtil::Md5Hex(CommUtil::JoinParams(std::move(members)) +
+                                                       OperatorApi::kSignSeparator + pageKey);
         Ordered answer = Ordered::object();
         answer[kSignatureKey] = signature;
         answer[kTimestampKey] = now;
@@ -416,7 +421,8 @@ void WebBridge::RunScript(const std::string& script) {
 
 void WebBridge::SendPageEvent(const std::string& name, const ArgsPtr& args) {
     if (!pageView_) return;
-    RunScript(kPageEventPrefix + JsonString(name) + kPageEventMiddle + (args ? args->ToJson() : "{}") + kWrapClose);
+    RunScript(kPageEventPrefix + JsonString(name) + kPageEventMiddle + (args ? args->ToJson() : "{}") +
+              kWrapClose);
 }
 
 void WebBridge::Eval(const std::string& script) {

@@ -70,7 +70,8 @@ protected:
         auto sdk = std::make_unique<TestFullscreenAdSdk>();
         sdk_ = sdk.get();
         engine::FullscreenAdSdk::Set(std::move(sdk));
-        Reward::FullscreenAdManager& manager = AppFacade::Instance()->AddComponent<Reward::FullscreenAdManager>();
+        Reward::FullscreenAdManager& manager =
+            AppFacade::Instance()->AddComponent<Reward::FullscreenAdManager>();
         manager.Initialize("key");
         sdk_->RaiseFromThread([](TestFullscreenAdSdk& sdk) { sdk.initialized(); });
         engine::Engine::StepFrames(2);
@@ -111,7 +112,9 @@ protected:
             sdk_->SetRewardedReady(unit, true);
         else
             sdk_->SetInterstitialReady(unit, true);
-        Raise([&](TestFullscreenAdSdk& sdk) { (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info); });
+        Raise([&](TestFullscreenAdSdk& sdk) {
+            (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info);
+        });
     }
     void Raise(const std::function<void(TestFullscreenAdSdk&)>& raise) {
         sdk_->RaiseFromThread(raise);
@@ -142,12 +145,14 @@ TEST_F(WebBridgeTest, OpensTheAddressWithTheFixedQueryAndTimeStampFullScreen) {
     for (const auto& c : cases) {
         TestPageView& view = Open(c.url);
         const std::string query = DeviceProfile::PageQuery();
-        EXPECT_EQ(query.rfind(Reward::ClockUtil::UtcDateHour(kNow), 0), 0u) << "the query starts with the UTC date and hour";
+        EXPECT_EQ(query.rfind(Reward::ClockUtil::UtcDateHour(kNow), 0), 0u)
+            << "the query starts with the UTC date and hour";
         EXPECT_EQ(view.url(), c.url + c.separator + Reward::PageRules::kFixedQuery + query);
-        const std::vector<std::string> expected = {
-            "Spinner 1",
-            "Frame 0,0," + std::to_string(engine::Screen::width()) + "," + std::to_string(engine::Screen::height()),
-            "Toolbar 0", "Load " + view.url(), "Show fade=0 slide=0 0.4"};
+        const std::vector<std::string> expected = {"Spinner 1",
+                                                   "Frame 0,0," + std::to_string(engine::Screen::width()) +
+                                                       "," + std::to_string(engine::Screen::height()),
+                                                   "Toolbar 0", "Load " + view.url(),
+                                                   "Show fade=0 slide=0 0.4"};
         const std::vector<std::string> last(view.calls.end() - 5, view.calls.end());
         EXPECT_EQ(last, expected) << c.url;
     }
@@ -240,7 +245,9 @@ TEST_F(WebBridgeTest, SignCoversTheLoweredTimeAndAnswersTheRealOne) {
     ASSERT_EQ(scripts.size(), 1u);
     const std::string expectedSign =
         engine::Crypto::Md5Hex("a=x&y&b=2&ts=" + std::to_string(kNow - 7) + "&key=pageKey");
-    EXPECT_EQ(scripts[0], "onSign(" + Quoted(R"({"sign":")" + expectedSign + R"(","ts":)" + std::to_string(kNow) + "}") + ")");
+    EXPECT_EQ(
+        scripts[0],
+        "onSign(" + Quoted(R"({"sign":")" + expectedSign + R"(","ts":)" + std::to_string(kNow) + "}") + ")");
     EXPECT_TRUE(Send("ringfall://sign?cb=onSign&a=1").empty()) << "without the page key there is no answer";
 }
 
@@ -254,7 +261,8 @@ TEST_F(WebBridgeTest, EventCountersComeInTheOrderCBAD) {
     const std::string counts = std::string(R"({")") + WebBridge::kRewardCountKey + R"(":"1",")" +
                                WebBridge::kRewardedClickKey + R"(":"2",")" + WebBridge::kInterClickKey +
                                R"(":"3",")" + WebBridge::kInterShowKey + R"(":"4"})";
-    EXPECT_EQ(Send("ringfall://adCounts?cb=onCounts&name=wall"), std::vector<std::string>{"onCounts(" + Quoted(counts) + ")"});
+    EXPECT_EQ(Send("ringfall://adCounts?cb=onCounts&name=wall"),
+              std::vector<std::string>{"onCounts(" + Quoted(counts) + ")"});
     EXPECT_TRUE(Send("ringfall://adCounts?cb=onCounts").empty()) << "no name, no answer";
 }
 
@@ -264,7 +272,8 @@ TEST_F(WebBridgeTest, RejectsCallbacksThatAreNotScriptNames) {
         EXPECT_TRUE(Send("ringfall://cash?cb=" + callback).empty()) << callback;
     EXPECT_TRUE(Send("ringfall://cash").empty()) << "no callback at all";
     PlayerWallet::SetCash(2.9f);
-    EXPECT_EQ(Send("ringfall://cash?cb=window.app.onCash"), std::vector<std::string>{"window.app.onCash(2.9)"});
+    EXPECT_EQ(Send("ringfall://cash?cb=window.app.onCash"),
+              std::vector<std::string>{"window.app.onCash(2.9)"});
 }
 
 TEST_F(WebBridgeTest, TextsGoBackAsJsonStringLiterals) {
@@ -325,7 +334,8 @@ TEST_F(WebBridgeTest, ClosingTwiceRunsTheCloseCallbackOnce) {
 TEST_F(WebBridgeTest, EventRecordsKeepValuesWithCommasWhole) {
     Reward::EventRecorder::Reset();
     Open();
-    Send("ringfall://event?category=shop&params=" + std::string("%7B%22name%22%3A%22buy%22%2C%22item%22%3A%22a%2Cb%22%2C%22n%22%3A3%7D"));
+    Send("ringfall://event?category=shop&params=" +
+         std::string("%7B%22name%22%3A%22buy%22%2C%22item%22%3A%22a%2Cb%22%2C%22n%22%3A3%7D"));
     Send("ringfall://event?params=not%20json");
     const std::vector<Reward::EventRecord> records = Reward::EventRecorder::PendingRecords();
     ASSERT_EQ(records.size(), 1u) << "malformed parameters make no record";
@@ -349,12 +359,14 @@ TEST_F(WebBridgeTest, ClipboardShareAndAddressesGoThroughTheirSeams) {
     Open();
     EXPECT_EQ(Send("ringfall://copy?cb=onCopy&text=code%20123"), std::vector<std::string>{"onCopy()"});
     EXPECT_EQ(copied, std::vector<std::string>{"code 123"});
-    EXPECT_EQ(Send("ringfall://share?cb=onShare&text=join"), std::vector<std::string>{"onShare(" + Quoted("true") + ")"});
+    EXPECT_EQ(Send("ringfall://share?cb=onShare&text=join"),
+              std::vector<std::string>{"onShare(" + Quoted("true") + ")"});
     EXPECT_EQ(device_->chooserTexts(), std::vector<std::string>{"join"});
     Send("ringfall://openUrl?url=https%3A%2F%2Fstore.test%2Fapp");
     Send("ringfall://openUrl?url=file%3A%2F%2F%2Fetc%2Fpasswd");
     Send("ringfall://openUrl?url=javascript%3Aalert(1)");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://store.test/app"}) << "only http and https leave the program";
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.test/app"})
+        << "only http and https leave the program";
 }
 
 TEST_F(WebBridgeTest, ConfigurationScriptsReachTheOpenPageOnly) {
