@@ -206,6 +206,8 @@ void WebBridge::OnReceiveWebMsg(const engine::PageMessage& message) {
         return;
     }
     Ordered logged(message.args);
+    // The page's signing key stays out of the log.
+    if (logged.contains(PageKinds::kKey)) logged[PageKinds::kKey] = kRedacted;
     CommUtil::Log("WebBridge: page message " + message.kind + " " +
                   logged.dump(-1, ' ', false, Ordered::error_handler_t::replace));
     if (IgnoredKinds().count(message.kind)) return;

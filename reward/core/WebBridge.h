@@ -106,6 +106,8 @@ public:
     inline static const std::string kPageEventPrefix = "onPageEvent(";
     inline static const std::string kPageEventMiddle = ",";
     static constexpr float kShowSeconds = 0.4f;
+    // Logged in place of a secret argument.
+    inline static const std::string kRedacted = "(hidden)";
 
     static WebBridge* Instance();
 

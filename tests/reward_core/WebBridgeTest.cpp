@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
@@ -241,6 +242,7 @@ TEST_F(WebBridgeTest, InterstitialFromAPageAnswersOnlyWhenShown) {
 
 TEST_F(WebBridgeTest, SignCoversTheLoweredTimeAndAnswersTheRealOne) {
     Open();
+    engine::Debug::Capture log;
     const std::vector<std::string> scripts = Send("ringfall://sign?cb=onSign&key=pageKey&b=2&a=x%26y&ts=1");
     ASSERT_EQ(scripts.size(), 1u);
     const std::string expectedSign =
@@ -249,6 +251,8 @@ TEST_F(WebBridgeTest, SignCoversTheLoweredTimeAndAnswersTheRealOne) {
         scripts[0],
         "onSign(" + Quoted(R"({"sign":")" + expectedSign + R"(","ts":)" + std::to_string(kNow) + "}") + ")");
     EXPECT_TRUE(Send("ringfall://sign?cb=onSign&a=1").empty()) << "without the page key there is no answer";
+    EXPECT_TRUE(log.Contains("WebBridge: page message sign")) << "the message itself is logged";
+    EXPECT_FALSE(log.Contains("pageKey")) << "but not the page's signing key";
 }
 
 TEST_F(WebBridgeTest, EventCountersComeInTheOrderCBAD) {
@@ -376,6 +380,12 @@ TEST_F(WebBridgeTest, ConfigurationScriptsReachTheOpenPageOnly) {
     TestPageView& view = Open();
     AppFacade::Emit(Reward::RemoteConfigModule::kPageScriptEvent, args);
     EXPECT_EQ(view.scripts, std::vector<std::string>{"setAdCounts(1,2)"}) << "dropped while no page was open";
+    Reward::ArgsPtr event = Reward::Args::New();
+    event->Set("count", 3);
+    bridge_->SendPageEvent("onShown", event);
+    bridge_->SendPageEvent("onEmpty", nullptr);
+    EXPECT_EQ(view.scripts.at(1), R"(onPageEvent("onShown",{"count":3}))");
+    EXPECT_EQ(view.scripts.at(2), R"(onPageEvent("onEmpty",{}))");
 }
 
 TEST_F(WebBridgeTest, PageInformationAndIdentifiers) {
