@@ -155,6 +155,7 @@ void WebBridge::OpenPage(const std::string& url, std::function<void()> onClose) 
     // A close asked for earlier finishes first, so its callback is not lost to the new page.
     if (closePending_ && dispatching_ == 0) FinishClose();
     closeCallback_ = std::move(onClose);
+    ++pageGeneration_;
     const std::string address = PageRules::PageAddress(url, DeviceProfile::PageQuery());
     openedHost_ = PageRules::HostOf(url);
     const bool created = !pageView_;
@@ -189,6 +190,7 @@ bool WebBridge::ClosePage() {
 
 void WebBridge::FinishClose() {
     closePending_ = false;
+    ++pageGeneration_;
     if (pageView_) {
         pageView_->Hide(false, false, kShowSeconds);
         pageView_.reset();
@@ -318,9 +320,9 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
         engine::Ref<WebBridge> self = this;
         CommUtil::ShowRewarded(
             placement,
-            [self, callback](ArgsPtr result) {
+            [self, callback, generation = pageGeneration_](ArgsPtr result) {
                 WebBridge* bridge = self.get();
-                if (!bridge) return;
+                if (!bridge || bridge->pageGeneration_ != generation) return;
                 // A rewarded request may end on an interstitial's failure too: either is a failure.
                 const std::string& prefix = ShowAD::Failed(result) ? kAdFailurePrefix : kAdSuccessPrefix;
                 bridge->RunScript(callback + prefix + JsonString(UnitOf(result)) + kWrapClose);
@@ -332,9 +334,9 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
         engine::Ref<WebBridge> self = this;
         CommUtil::ShowInterstitial(
             placement,
-            [self, callback](ArgsPtr result) {
+            [self, callback, generation = pageGeneration_](ArgsPtr result) {
                 WebBridge* bridge = self.get();
-                if (!bridge) return;
+                if (!bridge || bridge->pageGeneration_ != generation) return;
                 // An organic player's interstitial is a rewarded show, which fails on the other key.
                 if (ShowAD::Failed(result)) {
                     CommUtil::Log("WebBridge: the page's interstitial was not shown; no answer");

@@ -215,6 +215,14 @@ TEST_F(WebBridgeTest, RewardedFromAPageAnswersSuccessOrFailureWithTheUnit) {
         }
         EXPECT_EQ(answers, std::vector<std::string>{c.answer}) << "earned " << c.earned;
     }
+
+    // The page that asked is gone when the ad ends: the next page hears nothing of it.
+    Ready(kR1, true);
+    Send("ringfall://rewarded?cb=onAd");
+    bridge_->ClosePage();
+    TestPageView& next = Open();
+    FinishRewarded(kR1, true);
+    for (const std::string& script : next.scripts) EXPECT_FALSE(script.starts_with("onAd(")) << script;
 }
 
 TEST_F(WebBridgeTest, InterstitialFromAPageAnswersOnlyWhenShown) {
