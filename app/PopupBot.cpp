@@ -7,6 +7,7 @@
 #include "reward/base/ModuleBase.h"
 #include "reward/base/ObjectRegistry.h"
 #include "reward/core/CmdNames.h"
+#include "reward/core/WebBridge.h"
 #include "reward/views/CardReward.h"
 #include "reward/views/DoubleReward.h"
 #include "reward/views/Guide.h"
@@ -83,9 +84,11 @@ void ClaimOpenPopups() {
         }
     }
     if (auto* page = Open<Reward::WebViewReward>(ViewNames::WebViewReward)) Press(page->claimButton.get());
-    // Side panels a guide step opens (its target's own action) would stay over the game.
+    // Side panels and the page a guide step opens (its target's own action) would stay over the game.
     for (const std::string* side : {&ViewNames::Props, &ViewNames::Setting, &ViewNames::RateApp})
         if (Reward::AppFacade::IsViewOpen(*side)) Reward::AppFacade::CloseView(*side);
+    if (Reward::WebBridge* bridge = Reward::WebBridge::Instance(); bridge && bridge->pageView())
+        bridge->ClosePage();
 }
 
 int InstallPopupBot(std::FILE* out) {

@@ -20,6 +20,7 @@
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/RewardKeys.h"
+#include "reward/core/WebBridge.h"
 #include "reward/views/CoinFlyEffect.h"
 #include "reward/views/ViewLayout.h"
 #include "reward/views/ViewNames.h"
@@ -179,9 +180,14 @@ void CommUIPanel::ShowRateApp() {
 }
 
 void CommUIPanel::OpenPanelPage() {
-    // Connect the web bridge's OpenPage with AppConfig's panelPageUrl here once the bridge exists.
-    CommUtil::Log("CommUIPanel: no web bridge yet; the panel page " + AppConfig::Get().panelPageUrl +
-                  " is not opened");
+    const std::string& page = AppConfig::Get().panelPageUrl;
+    WebBridge* bridge = WebBridge::Instance();
+    if (!bridge || page.empty()) {
+        CommUtil::Log(bridge ? "CommUIPanel: no panel page configured"
+                             : "CommUIPanel: no web bridge running");
+        return;
+    }
+    bridge->OpenPage(page, nullptr);
 }
 
 void CommUIPanel::RegisterTemplate() {

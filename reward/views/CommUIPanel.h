@@ -48,7 +48,7 @@ public:
     void OnWinLevel();
     void OnGetSmallReward();
     static void ShowRateApp();
-    // The panel page goes through the web bridge; this is the one place to connect it.
+    // The panel page, through the web bridge.
     void OpenPanelPage();
 
     static void RegisterTemplate();

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "engine/platform/TestPageView.h"
 #include "reward/base/EventRecorder.h"
+#include "reward/core/AppConfig.h"
 #include "reward/core/RewardKeys.h"
+#include "reward/core/WebBridge.h"
 
 using Reward::AppFacade;
 using Reward::CmdNames;
@@ -112,14 +115,24 @@ TEST_F(CommUIPanelTest, TheRateAppPromptFollowsTheSecondLevelsRewardHalfASecondL
     }
 }
 
-TEST_F(CommUIPanelTest, ThePowerUpButtonOpensThePowerUpPanel) {
+TEST_F(CommUIPanelTest, TheButtonsOpenThePowerUpPanelAndThePanelPage) {
     Reward::CommUIPanel* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     panel->propsButton->onClick.Invoke();
     engine::Engine::StepFrames(2);
     EXPECT_TRUE(AppFacade::IsViewOpen(ViewNames::Props));
+
     panel->pageButton->onClick.Invoke();
-    EXPECT_FALSE(AppFacade::IsViewOpen(ViewNames::WebViewReward)) << "the page needs the web bridge";
+    EXPECT_EQ(Reward::WebBridge::Instance(), nullptr) << "without a bridge the press only logs";
+    engine::TestPageViewFactory pages;
+    Reward::AppConfigValues config = Reward::AppConfig::Get();
+    config.panelPageUrl = "https://h5.example.org/panel";
+    Reward::AppConfig::Set(config);
+    AppFacade::Instance()->AddComponent<Reward::WebBridge>();
+    panel->pageButton->onClick.Invoke();
+    ASSERT_NE(pages.Live(), nullptr);
+    EXPECT_TRUE(pages.Live()->url().starts_with("https://h5.example.org/panel")) << pages.Live()->url();
+    Reward::AppConfig::Reset();
 }
 
 }  // namespace
