@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/PopupBot.h"
 #include "app/ProjectAssets.h"
 #include "app/RewardWiring.h"
 
@@ -180,7 +181,8 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     // The new game's first frame loads its level.
     engine::Engine::StepFrames(2, kFrameTime);
     // The configuration comes over real sockets: frames go on at a real pace until it is here.
-    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    const auto waitUntil =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
     while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&
            std::chrono::steady_clock::now() < waitUntil) {
         engine::Engine::Step(kFrameTime);
@@ -188,6 +190,7 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     }
     std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
     std::fflush(out);
+    InstallPopupBot(out);
     return PlayLevels(levels, out, &PrintWallet);
 }
 

@@ -108,10 +108,10 @@ void ValueTween::Step(float scaled, float unscaled) {
         const bool backwards = loopType_ == LoopType::Yoyo && (pass_ % 2 == 1);
         const float eased = Evaluate(ease_, t);
         // The ends are the exact values, never a computed neighbour of them.
-        const float value = eased >= 1.f ? (backwards ? from_ : to_)
+        const float value = eased >= 1.f   ? (backwards ? from_ : to_)
                             : eased <= 0.f ? (backwards ? to_ : from_)
-                            : backwards ? to_ + (from_ - to_) * eased
-                                        : from_ + (to_ - from_) * eased;
+                            : backwards    ? to_ + (from_ - to_) * eased
+                                           : from_ + (to_ - from_) * eased;
         if (onUpdate_) onUpdate_(value);
         if (!passDone || !active_) return;
         ++pass_;
@@ -132,6 +132,12 @@ TweenHandle Tweens::To(float from, float to, float duration, ValueTween::UpdateF
     return tween;
 }
 
+TweenHandle Tweens::DelayedCall(float seconds, ValueTween::CompleteFn callback) {
+    TweenHandle tween = To(0.f, 1.f, seconds, nullptr);
+    tween->OnComplete(std::move(callback));
+    return tween;
+}
+
 void Tweens::Kill(TweenHandle& tween, bool complete) {
     if (tween) tween->Kill(complete);
     tween.reset();
@@ -149,8 +155,9 @@ void Tweens::StepAll(float scaled, float unscaled) {
 }
 
 std::size_t Tweens::ActiveCount() {
-    return static_cast<std::size_t>(std::count_if(Live().tweens.begin(), Live().tweens.end(),
-                                                  [](const TweenHandle& tween) { return tween->IsActive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(Live().tweens.begin(), Live().tweens.end(),
+                      [](const TweenHandle& tween) { return tween->IsActive(); }));
 }
 
 void Tweens::KillAll() {

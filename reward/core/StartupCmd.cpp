@@ -23,7 +23,9 @@
 #include "reward/core/LevelWinRelay.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
+#include "reward/core/RewardPopCmd.h"
 #include "reward/core/ShowAD.h"
+#include "reward/core/WebBridge.h"
 #include "reward/views/LocalCurrency.h"
 #include "reward/views/ViewNames.h"
 
@@ -36,6 +38,7 @@ void StartupCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     engine::Object::DontDestroyOnLoad(bridge);
     bridge.AddComponent<AndroidBridge>();
     AppFacade::Instance()->AddComponent<FullscreenAdManager>();
+    AppFacade::Instance()->AddComponent<WebBridge>();
     auto self = std::static_pointer_cast<StartupCmd>(shared_from_this());
     if (CommUtil::ByPassCA()) {
         // The debug board is not part of this build: its branch follows the normal start.
@@ -55,10 +58,6 @@ void StartupCmd::SetAdUnitIds() {
     AdPlacements::Extra2 = config.extraPlacement;
 }
 
-void StartupCmd::OnBoardClosed(ArgsPtr /*args*/) {
-    AppFacade::StartRoutine(NormalFollow(std::static_pointer_cast<StartupCmd>(shared_from_this())));
-}
-
 engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
     const AppConfigValues& config = AppConfig::Get();
     if (FullscreenAdManager* ads = FullscreenAdManager::Instance()) ads->Initialize(config.adSdkKey);
@@ -66,7 +65,8 @@ engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
     AndroidBridge::Init();
     LocalCurrency::Instance().UpdateSimISO();
     CommUtil::Log("StartupCmd: SDKs started; showing the launch view");
-    const engine::RoutineHandle showing = AppFacade::StartRoutine(AppFacade::CoShow(ViewNames::Launch, nullptr));
+    const engine::RoutineHandle showing =
+        AppFacade::StartRoutine(AppFacade::CoShow(ViewNames::Launch, nullptr));
     co_await showing;
 
     CommUtil::Log("StartupCmd: launch view up; registering the reward layer");
@@ -88,6 +88,7 @@ void StartupCmd::RegisterAll() {
     HttpCmd::BaseUrl = config.serviceUrl;
     HttpCmd::SetCipherKey(config.serviceHost);
 
+    RewardPopCmd::RecoverVolume();
     const auto started = std::chrono::steady_clock::now();
     AppFacade::RegisterModule<PlayerWallet>();
     AppFacade::RegisterModule<RemoteConfigModule>();
@@ -95,13 +96,15 @@ void StartupCmd::RegisterAll() {
     AppFacade::RegisterModule<LevelWinRelay>();
 
     // The program may have registered the HTTP command before the layer started.
-    if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
+    if (!AppFacade::HasCommand(BaseEventNames::HttpPost))
+        AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
     if (!AppFacade::HasCommand(BaseEventNames::HttpRequest))
         AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowRewarded);
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowInterstitial);
     AppFacade::RegisterCommand<LaunchCmd>(BaseEventNames::Launch);
     AppFacade::RegisterCommand<LoadCmd>(LoadCmd::kCommandName);
+    AppFacade::RegisterCommand<RewardPopCmd>(CmdNames::RewardPop);
     AppFacade::StartModules();
 
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -19,7 +19,6 @@ public:
     // The first seven entries of the ad placement table, from the configured ad ids.
     static void SetAdUnitIds();
     void RegisterAll();
-    void OnBoardClosed(ArgsPtr args);
 
     // The start-up time log line: the milliseconds part of the elapsed time (1.25 s gives 250).
     static int MillisecondsPart(double elapsedSeconds);
