@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/platform/PageView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 
@@ -82,7 +83,7 @@ public:
         std::function<std::unique_ptr<IWebView>(const std::vector<std::string>& preferredBackEnds)>;
 
     // The scheme of the addresses through which pages post messages; never loaded as pages.
-    static constexpr const char* kMessageScheme = "ringfall";
+    static constexpr const char* kMessageScheme = IPageView::kScheme;
 
     static std::unique_ptr<IWebView> Create(const std::vector<std::string>& preferredBackEnds = {});
     // Tests: null goes back to the default.

@@ -23,7 +23,14 @@
 #include "engine/ui/CanvasDrawBridge.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/WebViewPageView.h"
+#include "reward/base/AppFacade.h"
 #include "reward/base/CanvasWebView.h"
+#include "reward/core/PlayerWallet.h"
+#include "reward/core/RemoteConfigModule.h"
+#include "reward/core/WebBridge.h"
 #include "support/FrameStepping.h"
 #include "support/OperatorService.h"
 #include "support/TempDir.h"
@@ -62,7 +69,9 @@ protected:
         backend.reset();
     }
 
-    std::string PageUrl() const { return service.BaseUrl() + test::OperatorService::kPagesPath + "web-view-test.html"; }
+    std::string PageUrl(const std::string& name = "web-view-test.html") const {
+        return service.BaseUrl() + test::OperatorService::kPagesPath + name;
+    }
 
     // A view that records what it reports.
     engine::IWebView& MakeView(int width = 320, int height = 240) {
@@ -244,6 +253,29 @@ TEST_F(WebKitWebViewsTest, ThePageHostShowsThePageOverTheGameInTheWindow) {
     const engine::Color32 outside = at(20, 20);
     EXPECT_GT(outside.r, 200) << "the game around it";
     EXPECT_LT(outside.b, 50);
+}
+
+TEST_F(WebKitWebViewsTest, ARewardPageTalksToTheBridgeAndGetsNothingForCraftedMessages) {
+    engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    Reward::AppFacade::Reset();
+    Reward::RemoteConfigModule::ResetStatics();
+    Reward::AppFacade::RegisterModule<Reward::PlayerWallet>();
+    Reward::AppFacade::RegisterModule<Reward::RemoteConfigModule>();
+    Reward::PlayerWallet::SetCash(1.5f);
+    auto& bridge = Reward::AppFacade::Instance()->AddComponent<Reward::WebBridge>();
+    bridge.OpenPage(PageUrl("bridge-test.html"), nullptr);
+    auto* page = dynamic_cast<engine::WebViewPageView*>(bridge.pageView());
+    ASSERT_NE(page, nullptr) << "the window's page view is the browser engine's";
+    page->webView()->consoleMessageLogged.Add([this](const ConsoleMessage& m) { consoles.push_back(m); });
+    ASSERT_TRUE(test::StepUntil([&] { return Logged("bridge cash ok 1.5"); }, 20)) << "the bridge's answer";
+    test::StepFor(0.3);
+    EXPECT_FALSE(Logged("crafted callback ran"));
+    EXPECT_FALSE(Logged("bridge cash wrong"));
+    EXPECT_FLOAT_EQ(Reward::PlayerWallet::Cash(), 1.5f) << "no crafted amount is credited";
+    bridge.ClosePage();
+    engine::Engine::StepFrames(2);
+    Reward::AppFacade::Reset();
+    engine::PlayerPrefs::SetStore(nullptr);
 }
 
 }  // namespace

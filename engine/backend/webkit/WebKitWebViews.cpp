@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/WebViewPageView.h"
 
 namespace engine {
 namespace {
@@ -561,6 +562,11 @@ bool WebKitWebViews::Install() {
         return false;
     }
     WebViews::SetDefaultFactory([](const std::vector<std::string>&) { return Create(); });
+    PageViews::SetDefaultFactory([]() -> std::unique_ptr<IPageView> {
+        auto view = Create();
+        if (!view) return nullptr;
+        return std::make_unique<WebViewPageView>(std::move(view));
+    });
     r.pumpHook = Engine::AddHook(FramePhase::BeginFrame, [] { Pump(); });
     r.installed = true;
     return true;
@@ -570,6 +576,7 @@ void WebKitWebViews::Uninstall() {
     Registry& r = Views();
     if (!r.installed) return;
     WebViews::SetDefaultFactory(nullptr);
+    PageViews::SetDefaultFactory(nullptr);
     Engine::RemoveHook(r.pumpHook);
     r.pumpHook = 0;
     r.installed = false;
