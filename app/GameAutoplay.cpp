@@ -22,6 +22,9 @@
 #include "reward/base/DeviceProfile.h"
 #include "reward/core/AppConfig.h"
 #include "reward/core/PlayerWallet.h"
+#include "reward/base/AppRoot.h"
+#include "reward/core/RewardPopCmd.h"
+#include "reward/views/CoinFlyEffect.h"
 #include "reward/views/LaunchView.h"
 #include "reward/views/ViewNames.h"
 
@@ -33,6 +36,9 @@ constexpr double kFrameTime = 1.0 / 60.0;
 constexpr double kLevelTimeLimit = 300.0;
 // Game seconds the launch view may take to load the game.
 constexpr double kLaunchTimeLimit = 60.0;
+// Game seconds after a win by which its reward must be answered and credited.
+constexpr double kWinSettleLimit = 120.0;
+constexpr double kCalmSeconds = 0.5;
 // Real seconds the reward run waits for the operator's configuration.
 constexpr double kConfigWaitSeconds = 10.0;
 
@@ -47,8 +53,36 @@ void CloseShownInterstitial() {
     if (shown && shown->kind == engine::FullscreenAdKind::Interstitial) sdk->Close();
 }
 
+// A card's coins may still be on their way after its popup answered.
+bool CoinsInFlight() {
+    Reward::AppRoot* root = Reward::AppFacade::Root();
+    if (!root) return false;
+    for (const engine::Ref<engine::GameObject>& overlay : root->overlays())
+        if (overlay && overlay->GetComponent<Reward::CoinFlyEffect>()) return true;
+    return false;
+}
+
+// In earn mode a win asks for a reward a second later and the next level follows its answer: frames
+// go on (with the bot taking the reward) until the request is answered and its coins have landed.
+bool SettleWinReward(int winsBefore) {
+    double waited = 0.0;
+    double calm = 0.0;
+    while (waited < kWinSettleLimit) {
+        engine::Engine::Step(kFrameTime);
+        waited += kFrameTime;
+        CloseShownInterstitial();
+        const bool settled =
+            LevelWinsHeard() > winsBefore && Reward::RewardPopCmd::OpenRequests() == 0 && !CoinsInFlight();
+        // A flight opened at a popup's close is still loading for a few frames: settled must hold a while.
+        calm = settled ? calm + kFrameTime : 0.0;
+        if (calm >= kCalmSeconds) return true;
+    }
+    return false;
+}
+
 // Plays `levels` levels of the loaded Game scene; `afterLevel` prints what follows each level line.
-int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
+// With `settleWins`, a level won in earn mode ends once its reward has been taken.
+int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, bool settleWins = false) {
     const GameScene scene = FindGameScene();
     if (!scene.gameController || !scene.mouseDownZone) {
         std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
@@ -61,6 +95,7 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
         engine::Engine::Step(kFrameTime);
         levelTime += kFrameTime;
         CloseShownInterstitial();
+        const int winsBefore = LevelWinsHeard();
         const GameBot::Outcome outcome = bot.Step();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
@@ -72,6 +107,12 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
         }
         std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
                      outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
+        std::fflush(out);
+        if (settleWins && outcome == GameBot::Outcome::Win && Kestrune::RewardHooks::IsEarnMode() &&
+            !SettleWinReward(winsBefore)) {
+            std::fprintf(out, "level %d: the win's reward never settled\n", bot.lastLevel());
+            return 1;
+        }
         if (afterLevel) afterLevel(out);
         std::fflush(out);
         ++played;
@@ -191,7 +232,7 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
     std::fflush(out);
     InstallPopupBot(out);
-    return PlayLevels(levels, out, &PrintWallet);
+    return PlayLevels(levels, out, &PrintWallet, true);
 }
 
 int InstallAutoplayBot() {

@@ -20,7 +20,7 @@
 #include "reward/core/AppConfig.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/LaunchCmd.h"
-#include "reward/core/LevelWinRelay.h"
+#include "reward/core/GuideModule.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/RewardPopCmd.h"
@@ -92,8 +92,7 @@ void StartupCmd::RegisterAll() {
     const auto started = std::chrono::steady_clock::now();
     AppFacade::RegisterModule<PlayerWallet>();
     AppFacade::RegisterModule<RemoteConfigModule>();
-    // Until the in-game reward panel answers the level-win event, this goes on to the next level.
-    AppFacade::RegisterModule<LevelWinRelay>();
+    AppFacade::RegisterModule<GuideModule>();
 
     // The program may have registered the HTTP command before the layer started.
     if (!AppFacade::HasCommand(BaseEventNames::HttpPost))

@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "app/GameAutoplay.h"
 #include "app/GameScene.h"
+#include "app/PopupBot.h"
 #include "app/ProjectAssets.h"
 #include "app/RewardWiring.h"
 #include "core/Initialiser.h"
@@ -39,6 +40,7 @@
 #include "reward/base/PrefsStore.h"
 #include "reward/core/AppConfig.h"
 #include "reward/core/PlayerWallet.h"
+#include "reward/core/RewardPopCmd.h"
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/views/LaunchView.h"
 #include "reward/views/LocalCurrency.h"
@@ -154,7 +156,7 @@ TEST_F(RewardStartupTest, StartUpFetchesTheConfigurationOnceAndEntersEarnMode) {
     EXPECT_EQ(Reward::PlayerWallet::Level(), 1) << "the loaded level reached the wallet";
 }
 
-TEST_F(RewardStartupTest, InEarnModeAWonLevelGoesOnByItself) {
+TEST_F(RewardStartupTest, InEarnModeAWonLevelAsksForARewardAndGoesOnOnceItIsClaimed) {
     ASSERT_TRUE(service.Running()) << service.Error();
     Ringfall::ConnectOperator(service.BaseUrl());
     StartAndAccept();
@@ -166,8 +168,18 @@ TEST_F(RewardStartupTest, InEarnModeAWonLevelGoesOnByItself) {
     engine::Engine::StepSeconds(0.9, kFrame);
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << "not before the level-win event";
     engine::Engine::StepSeconds(0.3, kFrame);
-    EXPECT_EQ(GameController::CurrentLevelIndex(), 1) << "the level-win event moved the game on";
+    EXPECT_EQ(Reward::RewardPopCmd::OpenRequests(), 1u) << "the level-win event asked for a reward";
+    EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << "the game waits for the reward's answer";
+    ASSERT_TRUE(engine::Engine::StepUntil(
+        [] {
+            Ringfall::ClaimOpenPopups();
+            return GameController::CurrentLevelIndex() == 1;
+        },
+        60 * 60, kFrame))
+        << "the claimed reward moved the game on";
     EXPECT_EQ(Reward::PlayerWallet::Level(), 2);
+    engine::Engine::StepSeconds(1.5, kFrame);
+    EXPECT_GT(Reward::PlayerWallet::Cash(), 0.f) << "the level-win reward's coins landed";
 }
 
 TEST_F(RewardStartupTest, WithoutAServiceTheLayerRunsOnItsDefaultsAndTheGamePlaysOn) {

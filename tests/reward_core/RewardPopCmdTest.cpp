@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Template.h"
 #include "engine/platform/BannerAdSdk.h"
 #include "engine/platform/TestBannerAdSdk.h"
 #include "reward/base/BannerAdManager.h"
@@ -12,6 +13,7 @@
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/RewardKeys.h"
 #include "reward/views/CardReward.h"
+#include "reward/views/CoinFlyEffect.h"
 #include "reward/views/RewardViews.h"
 #include "reward/views/ViewNames.h"
 #include "reward_views/ViewTestFixture.h"
@@ -158,7 +160,10 @@ TEST_F(RewardPopCmdTest, ARunKilledWhileMutedGetsItsVolumeBackAtTheNextStart) {
 
 TEST_F(RewardPopCmdTest, APopupThatCannotOpenAnswersAtOnceAndTheNextOneOpens) {
     Rotate("https://rewards.example/page,gold");
-    // The page view is not part of this build: the request is answered as not shown.
+    // Without the page view's template the first request is answered as not shown.
+    engine::Templates::Clear();
+    Reward::CardReward::RegisterTemplate();
+    Reward::CoinFlyEffect::RegisterTemplate();
     AppFacade::Emit(Reward::CmdNames::RewardPop, Request());
     AppFacade::Emit(Reward::CmdNames::RewardPop, Request());
     ASSERT_EQ(answers.size(), 1u);
