@@ -26,8 +26,21 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WebViewPageView.h"
+#include "ads/AdsManager.h"
+#include "app/GameScene.h"
+#include "engine/core/Scene.h"
+#include "game/RewardHooks.h"
 #include "reward/base/AppFacade.h"
+#include "reward/base/AppRootTemplate.h"
+#include "reward/core/RewardKeys.h"
+#include "reward/views/RewardViews.h"
+#include "reward/views/ViewNames.h"
+#include "reward/views/WebViewReward.h"
+#include "tween/Tween.h"
+#include "ui/AudioController.h"
 #include "reward/base/CanvasWebView.h"
+#include "reward/base/CanvasWebViewTouchCtrl.h"
+#include "reward/base/RaycastPass.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/WebBridge.h"
@@ -232,6 +245,7 @@ TEST_F(WebKitWebViewsTest, ThePageHostShowsThePageOverTheGameInTheWindow) {
     pageRect.SetSizeDelta(engine::Vector2(240, 320));
     pageRect.SetAnchoredPosition(engine::Vector2(60, 160));
     auto& host = page.AddComponent<Reward::CanvasWebView>();
+    page.AddComponent<Reward::RaycastPass>();
     host.logConsoleMessages = true;
     host.initialUrl = PageUrl();
     engine::Debug::Capture capture;
@@ -241,6 +255,17 @@ TEST_F(WebKitWebViewsTest, ThePageHostShowsThePageOverTheGameInTheWindow) {
     ASSERT_NE(host.WebView(), nullptr);
     const auto texture = host.WebView()->texture();
     ASSERT_TRUE(test::StepUntil([&] { return IsPageBlue(texture->GetPixel32(200, 10)); }, 10));
+
+    // A touch of the window goes through the page host's touch routing into the page, in its pixels:
+    // the page's top left is at (60, 640 - 480) from the window's top left.
+    Reward::CanvasWebViewTouchCtrl::Instance()->uiCamera = canvasObject.GetComponent<engine::Canvas>();
+    Reward::CanvasWebViewTouchCtrl::Instance()->InstallTouchListener();
+    engine::Engine::StepFrames(1);
+    auto* device = dynamic_cast<engine::DesktopDeviceServices*>(&engine::DeviceServices::Get());
+    ASSERT_NE(device, nullptr);
+    device->FeedTouch({engine::MotionEvent::kDown, 110, 200});
+    device->FeedTouch({engine::MotionEvent::kUp, 110, 200});
+    EXPECT_TRUE(test::StepUntil([&] { return capture.Contains("[web page] click 50 40"); }, 10));
 
     ASSERT_EQ(backend->Run(), engine::WindowExit::Ok);
     int width = 0, height = 0;
@@ -274,6 +299,58 @@ TEST_F(WebKitWebViewsTest, ARewardPageTalksToTheBridgeAndGetsNothingForCraftedMe
     EXPECT_FLOAT_EQ(Reward::PlayerWallet::Cash(), 1.5f) << "no crafted amount is credited";
     bridge.ClosePage();
     engine::Engine::StepFrames(2);
+    Reward::AppFacade::Reset();
+    engine::PlayerPrefs::SetStore(nullptr);
+}
+
+TEST_F(WebKitWebViewsTest, TheRewardPagePopupShowsThePageOverTheGame) {
+    engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    Kestrune::Tween::ResetStatics();
+    Kestrune::AdsManager::ResetStatics();
+    Kestrune::RewardHooks::ResetHandlers();
+    Kestrune::AudioController::ResetStatics();
+    Reward::AppFacade::Reset();
+    engine::CanvasDrawBridge::Install();
+    Ringfall::RegisterGameScene();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Ringfall::kGameScene));
+    Reward::AppFacade::RegisterModule<Reward::PlayerWallet>();
+    Reward::RewardViews::RegisterTemplates();
+    Reward::AppRootTemplate::Create();
+    engine::Engine::StepFrames(2);
+
+    auto request = Reward::Args::New();
+    request->Set(Reward::RewardKeys::kSource, std::string("float"));
+    request->Set(Reward::RewardKeys::kFactor, 0.5f);
+    request->Set(Reward::RewardKeys::kPopType, PageUrl());
+    request->Callback = [](Reward::ArgsPtr) {};
+    Reward::AppFacade::ShowView(Reward::ViewNames::WebViewReward, request);
+    engine::Engine::StepFrames(2);
+    auto* popup = dynamic_cast<Reward::WebViewReward*>(Reward::AppFacade::FindView(Reward::ViewNames::WebViewReward));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(test::StepUntil([&] { return popup->host && popup->host->WebView(); }, 10));
+    Reward::CanvasWebView& host = *popup->host;
+    const auto texture = host.WebView()->texture();
+    ASSERT_TRUE(test::StepUntil([&] { return popup->pageReadyGroup->activeSelf(); }, 20)) << "the page finished";
+    ASSERT_TRUE(test::StepUntil([&] { return IsPageBlue(texture->GetPixel32(texture->width() / 2, 10)); }, 10));
+
+    ASSERT_EQ(backend->Run(), engine::WindowExit::Ok);
+    int width = 0, height = 0;
+    std::vector<engine::Color32> pixels;
+    ASSERT_TRUE(engine::Texture2D::Decode(shotDir / "page-over-game.png", width, height, pixels));
+    // Kept beside the build, to be looked at.
+    std::error_code ignored;
+    std::filesystem::copy_file(shotDir / "page-over-game.png",
+                               std::filesystem::path(RINGFALL_BINARY_DIR) / "reward-page-popup.png",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+    auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; };
+    // The host's rectangle is from the top left; the picture's rows from the bottom.
+    const engine::Rect rect = host.ScreenRect();
+    const int centreX = static_cast<int>(rect.x + rect.width / 2);
+    const int centreY = height - static_cast<int>(rect.y + rect.height / 2);
+    EXPECT_TRUE(IsPageBlue(at(centreX, centreY))) << "the page in the popup";
+    int gameBelow = 0;
+    for (int x = 0; x < width; x += 20) gameBelow += IsPageBlue(at(x, 4)) ? 0 : 1;
+    EXPECT_EQ(gameBelow, (width + 19) / 20) << "the game shows around the popup";
     Reward::AppFacade::Reset();
     engine::PlayerPrefs::SetStore(nullptr);
 }

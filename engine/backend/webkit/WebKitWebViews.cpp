@@ -430,6 +430,10 @@ private:
                 self->failed_ = false;
                 self->Queue([self, url] { self->loadProgressChanged.Invoke({WebViewLoadState::Started, 0, url}); });
                 break;
+            case WEBKIT_LOAD_COMMITTED:
+                // The address of the page now shown, after redirects: whom later messages come from.
+                self->Queue([self, url] { self->url_ = url; });
+                break;
             case WEBKIT_LOAD_FINISHED:
                 self->loading_ = false;
                 if (!self->failed_) {
