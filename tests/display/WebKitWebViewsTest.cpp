@@ -356,3 +356,10 @@ TEST_F(WebKitWebViewsTest, TheRewardPagePopupShowsThePageOverTheGame) {
 }
 
 }  // namespace
+
+// What GTK, WebKit's script engine, fontconfig, D-Bus and the GL driver keep for the life of the
+// process; their stacks end inside those libraries.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libjavascriptcoregtk-4.1.so\nleak:libglib-2.0.so\nleak:libdbus-1.so\n"
+           "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM";
+}
