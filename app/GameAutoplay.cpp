@@ -105,14 +105,14 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, bool settleWins
             }
             continue;
         }
-        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
-                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
-        std::fflush(out);
+        // The win's reward belongs to the level: its credit line comes before the level's line.
         if (settleWins && outcome == GameBot::Outcome::Win && Kestrune::RewardHooks::IsEarnMode() &&
             !SettleWinReward(winsBefore)) {
             std::fprintf(out, "level %d: the win's reward never settled\n", bot.lastLevel());
             return 1;
         }
+        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
+                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
         if (afterLevel) afterLevel(out);
         std::fflush(out);
         ++played;
@@ -238,6 +238,13 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
 int InstallAutoplayBot() {
     auto bot = std::make_shared<std::optional<GameBot>>();
     return engine::Engine::AddHook(engine::FramePhase::EndFrame, [bot] {
+        // With the reward layer the bot accepts the launch view and closes interstitials, as a player would.
+        if (RewardLayerEnabled()) {
+            CloseShownInterstitial();
+            if (Reward::LaunchView* launch = OpenLaunchView())
+                if (engine::Button* accept = launch->acceptButton.get())
+                    if (accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
+        }
         // A scene load drops the old scene's objects: look for the new one until it is there.
         if (!bot->has_value() || !bot->value().scene().gameController) {
             const GameScene scene = FindGameScene();

@@ -71,7 +71,8 @@ void ClaimOpenPopups() {
         Press(plain->claimButton.get());
     if (auto* twice =
             dynamic_cast<Reward::DoubleReward*>(Reward::AppFacade::FindView(Reward::ViewNames::DoubleReward)))
-        Press(Reward::DoubleReward::FreeDoublesTaken() == 0 ? twice->doubleButton.get() : twice->claimButton.get());
+        Press(Reward::DoubleReward::FreeDoublesTaken() == 0 ? twice->doubleButton.get()
+                                                            : twice->claimButton.get());
     if (auto* cards =
             dynamic_cast<Reward::CardReward*>(Reward::AppFacade::FindView(Reward::ViewNames::CardReward))) {
         if (cards->picks == 0 && !cards->cards.empty() && cards->cards.front()) {

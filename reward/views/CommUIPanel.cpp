@@ -38,7 +38,8 @@ T* ModuleOrNull() {
 
 bool AnyRewardPopupActive() {
     return AppFacade::IsViewActive(ViewNames::Reward) || AppFacade::IsViewActive(ViewNames::DoubleReward) ||
-           AppFacade::IsViewActive(ViewNames::CardReward) || AppFacade::IsViewActive(ViewNames::WebViewReward);
+           AppFacade::IsViewActive(ViewNames::CardReward) ||
+           AppFacade::IsViewActive(ViewNames::WebViewReward);
 }
 
 void Hook(engine::Button* button, std::function<void()> action) {
@@ -104,7 +105,8 @@ void CommUIPanel::ResumeGuide() {
 
 void CommUIPanel::UpdateLevel() {
     if (auto* config = ModuleOrNull<RemoteConfigModule>()) config->UpdateLevelReward();
-    if (engine::Text* label = levelLabel.get()) label->SetText(kLevelPrefix + std::to_string(PlayerWallet::Level()));
+    if (engine::Text* label = levelLabel.get())
+        label->SetText(kLevelPrefix + std::to_string(PlayerWallet::Level()));
 }
 
 void CommUIPanel::UpdatePropNum() {
@@ -182,15 +184,12 @@ void CommUIPanel::OpenPanelPage() {
                   " is not opened");
 }
 
-void CommUIPanel::OnDestroy() {
-    OverlayView::OnDestroy();
-}
-
 void CommUIPanel::RegisterTemplate() {
     engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::InGame), [](engine::GameObject& root) {
         engine::GameObject& content = ViewLayout::Content(root);
         auto& panel = root.AddComponent<CommUIPanel>();
-        engine::GameObject& bar = ViewLayout::Area("TopBar", content.transform(), {0.f, 0.86f}, {1.f, 0.94f});
+        engine::GameObject& bar =
+            ViewLayout::Area("TopBar", content.transform(), {0.f, 0.952f}, {1.f, 0.998f});
 
         // The cash display: coins fly to it; the guide points at its cash-out button.
         engine::Image& cash = ViewLayout::Box(CoinFlyEffect::kCashTarget, bar.transform(), {0.03f, 0.1f},
@@ -198,10 +197,12 @@ void CommUIPanel::RegisterTemplate() {
         cash.SetRaycastTarget(false);
         cash.gameObject().AddComponent<ObjectRegistry>();
         panel.cashLift = &cash.gameObject().AddComponent<LiftUI>();
-        engine::Text& cashText = ViewLayout::Label("Cash", cash.transform(), {0.05f, 0.f}, {0.7f, 1.f}, "", 44);
+        engine::Text& cashText =
+            ViewLayout::Label("Cash", cash.transform(), {0.05f, 0.f}, {0.7f, 1.f}, "", 44);
         panel.cashLabel = &cashText.gameObject().AddComponent<ScrollCash>();
-        panel.pageButton = &ViewLayout::Button(GuideModule::kCashTarget, cash.transform(), {0.72f, 0.12f},
-                                               {0.98f, 0.88f}, "Cash out", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
+        panel.pageButton =
+            &ViewLayout::Button(GuideModule::kCashTarget, cash.transform(), {0.72f, 0.12f}, {0.98f, 0.88f},
+                                "Cash out", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
         panel.pageButton->gameObject().AddComponent<ObjectRegistry>();
         panel.pageButton->gameObject().AddComponent<LiftUI>();
 

@@ -56,7 +56,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnBannerLoaded(const ArgsPtr& args);

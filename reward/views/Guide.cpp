@@ -193,8 +193,8 @@ void Guide::RegisterTemplate() {
         view.tipPanel = &tip.gameObject();
         view.tipLabel = &ViewLayout::Label("TipText", tip.transform(), {0.f, 0.f}, {1.f, 1.f}, "", 40);
         view.tipLabel->SetColor(engine::Color(0.1f, 0.1f, 0.15f, 1.f));
-        engine::Image& pointer = ViewLayout::Box("Pointer", content.transform(), {0.45f, 0.2f}, {0.55f, 0.28f},
-                                                 engine::Color(1.f, 0.85f, 0.3f, 1.f));
+        engine::Image& pointer = ViewLayout::Box("Pointer", content.transform(), {0.45f, 0.2f},
+                                                 {0.55f, 0.28f}, engine::Color(1.f, 0.85f, 0.3f, 1.f));
         pointer.gameObject().AddComponent<engine::Canvas>();
         pointer.SetRaycastTarget(false);
         view.pointerPanel = &pointer.gameObject();

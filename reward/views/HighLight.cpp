@@ -41,7 +41,8 @@ void HighLight::Start() {
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!object || !button) {
         // The dark mask would stay over the game with nothing to tap.
-        CommUtil::Log(object ? "HighLight: the target has no button; closing" : "HighLight: no target; closing");
+        CommUtil::Log(object ? "HighLight: the target has no button; closing"
+                             : "HighLight: no target; closing");
         Close();
         return;
     }
@@ -92,8 +93,10 @@ void HighLight::Start() {
 void HighLight::HandTap(int frameIndex) {
     engine::GameObject* h = hand.get();
     if (!h) return;
-    if (frameIndex == kHandShowFrame) h->SetActive(true);
-    else if (frameIndex == kHandHideFrame) h->SetActive(false);
+    if (frameIndex == kHandShowFrame)
+        h->SetActive(true);
+    else if (frameIndex == kHandHideFrame)
+        h->SetActive(false);
 }
 
 void HighLight::OnTap() {
@@ -124,24 +127,25 @@ void HighLight::OnDestroy() {
 }
 
 void HighLight::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::HighLight), [](engine::GameObject& root) {
-        engine::GameObject& content = ViewLayout::Content(root);
-        auto& view = root.AddComponent<HighLight>();
-        view.viewCanvas = &root.AddComponent<engine::Canvas>();
-        engine::Image& mask = ViewLayout::Box("Mask", content.transform(), {0.f, 0.f}, {1.f, 1.f},
-                                              engine::Color(0.f, 0.f, 0.f, 0.f));
-        view.maskImage = &mask;
-        view.maskButton = &mask.gameObject().AddComponent<engine::Button>();
-        engine::Image& mark = ViewLayout::Box("FocusMark", content.transform(), {0.45f, 0.45f}, {0.55f, 0.55f},
-                                              engine::Color(1.f, 1.f, 1.f, 0.4f));
-        mark.SetRaycastTarget(false);
-        view.focusMark = &mark.gameObject();
-        engine::Image& hand = ViewLayout::Box("Hand", content.transform(), {0.47f, 0.4f}, {0.53f, 0.46f},
-                                              engine::Color(1.f, 0.85f, 0.3f, 1.f));
-        hand.SetRaycastTarget(false);
-        hand.gameObject().AddComponent<HandAniBananaEvent>();
-        view.hand = &hand.gameObject();
-    });
+    engine::Templates::Register(
+        AppFacade::ResourcePathOf(ViewNames::HighLight), [](engine::GameObject& root) {
+            engine::GameObject& content = ViewLayout::Content(root);
+            auto& view = root.AddComponent<HighLight>();
+            view.viewCanvas = &root.AddComponent<engine::Canvas>();
+            engine::Image& mask = ViewLayout::Box("Mask", content.transform(), {0.f, 0.f}, {1.f, 1.f},
+                                                  engine::Color(0.f, 0.f, 0.f, 0.f));
+            view.maskImage = &mask;
+            view.maskButton = &mask.gameObject().AddComponent<engine::Button>();
+            engine::Image& mark = ViewLayout::Box("FocusMark", content.transform(), {0.45f, 0.45f},
+                                                  {0.55f, 0.55f}, engine::Color(1.f, 1.f, 1.f, 0.4f));
+            mark.SetRaycastTarget(false);
+            view.focusMark = &mark.gameObject();
+            engine::Image& hand = ViewLayout::Box("Hand", content.transform(), {0.47f, 0.4f}, {0.53f, 0.46f},
+                                                  engine::Color(1.f, 0.85f, 0.3f, 1.f));
+            hand.SetRaycastTarget(false);
+            hand.gameObject().AddComponent<HandAniBananaEvent>();
+            view.hand = &hand.gameObject();
+        });
 }
 
 }  // namespace Reward

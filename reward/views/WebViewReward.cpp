@@ -77,7 +77,8 @@ void WebViewReward::SetClaimsLive(bool live) {
 engine::Routine WebViewReward::WaitSeveralSec(int sec) {
     countingDown_ = true;
     while (true) {
-        if (engine::Text* label = countdownLabel.get()) label->SetText(std::to_string(sec) + kCountdownSuffix);
+        if (engine::Text* label = countdownLabel.get())
+            label->SetText(std::to_string(sec) + kCountdownSuffix);
         if (sec <= 0) break;
         co_await engine::WaitForSeconds(1.f);
         --sec;
@@ -178,8 +179,10 @@ void WebViewReward::OnDestroy() {
     subscribed_ = nullptr;
     const double dollars = static_cast<double>(amount) * multiplier;
     // Closed without a claim: the flight still runs and credits 0.
-    if (multiplier > 0) FlyAndCredit(dollars, kind);
-    else CoinFlyEffect::Fly(std::nullopt, nullptr);
+    if (multiplier > 0)
+        FlyAndCredit(dollars, kind);
+    else
+        CoinFlyEffect::Fly(std::nullopt, nullptr);
     if (answer_) {
         ArgsPtr result = Args::New();
         result->Set(RewardKeys::kCredited, dollars);
@@ -189,32 +192,41 @@ void WebViewReward::OnDestroy() {
 }
 
 void WebViewReward::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::WebViewReward), [](engine::GameObject& root) {
-        engine::GameObject& content = ViewLayout::Content(root);
-        engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.05f, 0.1f}, {0.95f, 0.9f},
-                                               engine::Color(0.12f, 0.12f, 0.18f, 1.f));
-        auto& view = root.AddComponent<WebViewReward>();
-        engine::GameObject& pageArea = ViewLayout::Area("Page", panel.transform(), {0.04f, 0.3f}, {0.96f, 0.96f});
-        view.host = &pageArea.AddComponent<CanvasWebView>();
-        engine::GameObject& indicator = ViewLayout::Area("Loading", panel.transform(), {0.f, 0.55f}, {1.f, 0.7f});
-        view.loadingIndicator = &indicator;
-        view.loadingLabel = &ViewLayout::Label("LoadingLabel", indicator.transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
-        indicator.SetActive(false);
-        engine::GameObject& ready = ViewLayout::Area("PageReady", panel.transform(), {0.f, 0.24f}, {1.f, 0.3f});
-        view.pageReadyGroup = &ready;
-        ViewLayout::Label("ReadyLine", ready.transform(), {0.f, 0.f}, {1.f, 1.f}, "Look around, then claim", 36);
-        view.countdownLabel = &ViewLayout::Label("Countdown", panel.transform(), {0.f, 0.18f}, {1.f, 0.24f}, "", 44);
-        view.claimButton = &ViewLayout::Button("ClaimButton", panel.transform(), {0.06f, 0.03f}, {0.46f, 0.15f}, "",
-                                               engine::Color(0.25f, 0.35f, 0.6f, 1.f));
-        engine::Text& single =
-            ViewLayout::Label("Single", view.claimButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
-        view.singleAmountLabel = &single.gameObject().AddComponent<ScrollCash>();
-        view.doubleButton = &ViewLayout::Button("DoubleButton", panel.transform(), {0.54f, 0.03f}, {0.94f, 0.15f},
-                                                "", engine::Color(0.9f, 0.55f, 0.15f, 1.f));
-        engine::Text& twice =
-            ViewLayout::Label("Double", view.doubleButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
-        view.doubleAmountLabel = &twice.gameObject().AddComponent<ScrollCash>();
-    });
+    engine::Templates::Register(
+        AppFacade::ResourcePathOf(ViewNames::WebViewReward), [](engine::GameObject& root) {
+            engine::GameObject& content = ViewLayout::Content(root);
+            engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.05f, 0.1f}, {0.95f, 0.9f},
+                                                   engine::Color(0.12f, 0.12f, 0.18f, 1.f));
+            auto& view = root.AddComponent<WebViewReward>();
+            engine::GameObject& pageArea =
+                ViewLayout::Area("Page", panel.transform(), {0.04f, 0.3f}, {0.96f, 0.96f});
+            view.host = &pageArea.AddComponent<CanvasWebView>();
+            engine::GameObject& indicator =
+                ViewLayout::Area("Loading", panel.transform(), {0.f, 0.55f}, {1.f, 0.7f});
+            view.loadingIndicator = &indicator;
+            view.loadingLabel =
+                &ViewLayout::Label("LoadingLabel", indicator.transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
+            indicator.SetActive(false);
+            engine::GameObject& ready =
+                ViewLayout::Area("PageReady", panel.transform(), {0.f, 0.24f}, {1.f, 0.3f});
+            view.pageReadyGroup = &ready;
+            ViewLayout::Label("ReadyLine", ready.transform(), {0.f, 0.f}, {1.f, 1.f},
+                              "Look around, then claim", 36);
+            view.countdownLabel =
+                &ViewLayout::Label("Countdown", panel.transform(), {0.f, 0.18f}, {1.f, 0.24f}, "", 44);
+            view.claimButton =
+                &ViewLayout::Button("ClaimButton", panel.transform(), {0.06f, 0.03f}, {0.46f, 0.15f}, "",
+                                    engine::Color(0.25f, 0.35f, 0.6f, 1.f));
+            engine::Text& single =
+                ViewLayout::Label("Single", view.claimButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
+            view.singleAmountLabel = &single.gameObject().AddComponent<ScrollCash>();
+            view.doubleButton =
+                &ViewLayout::Button("DoubleButton", panel.transform(), {0.54f, 0.03f}, {0.94f, 0.15f}, "",
+                                    engine::Color(0.9f, 0.55f, 0.15f, 1.f));
+            engine::Text& twice =
+                ViewLayout::Label("Double", view.doubleButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
+            view.doubleAmountLabel = &twice.gameObject().AddComponent<ScrollCash>();
+        });
 }
 
 }  // namespace Reward

@@ -24,7 +24,9 @@ protected:
         args->Set(Reward::RewardKeys::kPopType, page);
         return args;
     }
-    WebViewReward* OpenPage(Reward::ArgsPtr args) { return Open<WebViewReward>(ViewNames::WebViewReward, args); }
+    WebViewReward* OpenPage(Reward::ArgsPtr args) {
+        return Open<WebViewReward>(ViewNames::WebViewReward, args);
+    }
 
     engine::TestWebViewFactory webViews;
 };
@@ -113,8 +115,10 @@ TEST_F(WebViewRewardTest, LoadsOnlyAnHttpPageAndShowsItOnceLoaded) {
         const char* page;
         bool loads;
     };
-    const Case cases[] = {{kPage, true}, {"http://rewards.example/page", true},
-                          {"javascript:alert(1)", false}, {"file:///etc/passwd", false}};
+    const Case cases[] = {{kPage, true},
+                          {"http://rewards.example/page", true},
+                          {"javascript:alert(1)", false},
+                          {"file:///etc/passwd", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         webViews.made.clear();
