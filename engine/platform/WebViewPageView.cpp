@@ -29,8 +29,8 @@ protected:
         if (Input::GetKeyDown(KeyCode::Escape)) owner->OnEscape();
         if (!owner) return;  // closed by the escape
         const Vector3 at = Input::mousePosition();
-        owner->OnPointer(Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), at.x,
-                         at.y);
+        owner->OnPointer(Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
+                         at.x, at.y);
     }
 };
 
@@ -41,7 +41,8 @@ WebViewPageView::WebViewPageView(std::unique_ptr<IWebView> webView) : web_(std::
     if (!web_) return;
     web_->messageEmitted.Add([this](const std::string& address) { DeliverAddress(address, web_->url()); });
     web_->loadProgressChanged.Add([this](const WebViewLoadProgress& progress) {
-        if (progress.state == WebViewLoadState::Failed) pageFailed.Invoke(-1, "the page did not load: " + progress.url);
+        if (progress.state == WebViewLoadState::Failed)
+            pageFailed.Invoke(-1, "the page did not load: " + progress.url);
     });
 }
 
@@ -101,7 +102,8 @@ void WebViewPageView::Refresh() {
         rect->SetAnchorMin(Vector2(0.f, 0.f));
         rect->SetAnchorMax(Vector2(0.f, 0.f));
         rect->SetPivot(Vector2(0.f, 0.f));
-        rect->SetAnchoredPosition(Vector2(placed.x, static_cast<float>(Screen::height()) - placed.y - placed.height));
+        rect->SetAnchoredPosition(
+            Vector2(placed.x, static_cast<float>(Screen::height()) - placed.y - placed.height));
         rect->SetSizeDelta(Vector2(placed.width, placed.height));
     }
 }
@@ -110,7 +112,8 @@ void WebViewPageView::StartWebView() {
     if (!web_ || starting_ || web_->initialized()) return;
     starting_ = true;
     const Rect placed = Placement();
-    web_->Initialize(std::max(1, static_cast<int>(placed.width)), std::max(1, static_cast<int>(placed.height)),
+    web_->Initialize(std::max(1, static_cast<int>(placed.width)),
+                     std::max(1, static_cast<int>(placed.height)),
                      [this, alive = std::weak_ptr<bool>(alive_)](bool ok) {
                          if (alive.expired()) return;
                          starting_ = false;
@@ -160,7 +163,8 @@ void WebViewPageView::Hide(bool /*fade*/, bool /*slide*/, float /*seconds*/) {
     Refresh();
 }
 
-void WebViewPageView::RunScript(const std::string& script, std::function<void(const PageScriptResult&)> done) {
+void WebViewPageView::RunScript(const std::string& script,
+                                std::function<void(const PageScriptResult&)> done) {
     if (!web_) {
         if (done) done({"-1", "no web view"});
         return;

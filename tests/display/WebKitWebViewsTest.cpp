@@ -10,43 +10,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsManager.h"
+#include "app/GameScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/webkit/WebKitWebViews.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WebView.h"
+#include "engine/platform/WebViewPageView.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawBridge.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/WebViewPageView.h"
-#include "ads/AdsManager.h"
-#include "app/GameScene.h"
-#include "engine/core/Scene.h"
 #include "game/RewardHooks.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRootTemplate.h"
-#include "reward/core/RewardKeys.h"
-#include "reward/views/RewardViews.h"
-#include "reward/views/ViewNames.h"
-#include "reward/views/WebViewReward.h"
-#include "tween/Tween.h"
-#include "ui/AudioController.h"
 #include "reward/base/CanvasWebView.h"
 #include "reward/base/CanvasWebViewTouchCtrl.h"
 #include "reward/base/RaycastPass.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
+#include "reward/core/RewardKeys.h"
 #include "reward/core/WebBridge.h"
+#include "reward/views/RewardViews.h"
+#include "reward/views/ViewNames.h"
+#include "reward/views/WebViewReward.h"
 #include "support/FrameStepping.h"
 #include "support/OperatorService.h"
 #include "support/TempDir.h"
+#include "tween/Tween.h"
+#include "ui/AudioController.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ protected:
     engine::IWebView& MakeView(int width = 320, int height = 240) {
         views.push_back(engine::WebViews::Create());
         engine::IWebView& view = *views.back();
-        view.loadProgressChanged.Add([this](const engine::WebViewLoadProgress& p) { states.push_back(p.state); });
+        view.loadProgressChanged.Add(
+            [this](const engine::WebViewLoadProgress& p) { states.push_back(p.state); });
         view.consoleMessageLogged.Add([this](const ConsoleMessage& m) { consoles.push_back(m); });
         view.messageEmitted.Add([this](const std::string& m) { messages.push_back(m); });
         bool ready = false;
@@ -210,9 +211,12 @@ TEST_F(WebKitWebViewsTest, OnlyWebPagesLoad) {
     // A page that is not there fails, with no page of WebKit's own shown as finished.
     states.clear();
     view.LoadUrl(service.BaseUrl() + "/pages/missing.html");
-    ASSERT_TRUE(test::StepUntil([&] { return !states.empty() && states.back() != WebViewLoadState::Started &&
-                                             states.back() != WebViewLoadState::Updated; },
-                                10));
+    ASSERT_TRUE(test::StepUntil(
+        [&] {
+            return !states.empty() && states.back() != WebViewLoadState::Started &&
+                   states.back() != WebViewLoadState::Updated;
+        },
+        10));
     // An HTTP 404 is still a page: WebKit shows what the server sent.
     EXPECT_EQ(states.back(), WebViewLoadState::Finished);
     // A server that is gone.
@@ -223,7 +227,8 @@ TEST_F(WebKitWebViewsTest, OnlyWebPagesLoad) {
     }
     states.clear();
     view.LoadUrl(closed);
-    ASSERT_TRUE(test::StepUntil([&] { return !states.empty() && states.back() == WebViewLoadState::Failed; }, 10));
+    ASSERT_TRUE(
+        test::StepUntil([&] { return !states.empty() && states.back() == WebViewLoadState::Failed; }, 10));
 }
 
 TEST_F(WebKitWebViewsTest, ThePageHostShowsThePageOverTheGameInTheWindow) {
@@ -231,13 +236,15 @@ TEST_F(WebKitWebViewsTest, ThePageHostShowsThePageOverTheGameInTheWindow) {
     engine::GameObject& canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     // A red backdrop standing in for the game, and the page over its middle.
-    engine::GameObject& backdrop = engine::GameObject::Create<engine::RectTransform>("Game", &canvasObject.transform());
+    engine::GameObject& backdrop =
+        engine::GameObject::Create<engine::RectTransform>("Game", &canvasObject.transform());
     auto& backdropRect = static_cast<engine::RectTransform&>(backdrop.transform());
     backdropRect.SetAnchorMin(engine::Vector2::zero);
     backdropRect.SetAnchorMax(engine::Vector2::one);
     backdropRect.SetSizeDelta(engine::Vector2::zero);
     backdrop.AddComponent<engine::Image>().SetColor(engine::Color(1, 0, 0, 1));
-    engine::GameObject& page = engine::GameObject::Create<engine::RectTransform>("Page", &canvasObject.transform());
+    engine::GameObject& page =
+        engine::GameObject::Create<engine::RectTransform>("Page", &canvasObject.transform());
     auto& pageRect = static_cast<engine::RectTransform&>(page.transform());
     pageRect.SetAnchorMin(engine::Vector2::zero);
     pageRect.SetAnchorMax(engine::Vector2::zero);
@@ -325,13 +332,16 @@ TEST_F(WebKitWebViewsTest, TheRewardPagePopupShowsThePageOverTheGame) {
     request->Callback = [](Reward::ArgsPtr) {};
     Reward::AppFacade::ShowView(Reward::ViewNames::WebViewReward, request);
     engine::Engine::StepFrames(2);
-    auto* popup = dynamic_cast<Reward::WebViewReward*>(Reward::AppFacade::FindView(Reward::ViewNames::WebViewReward));
+    auto* popup =
+        dynamic_cast<Reward::WebViewReward*>(Reward::AppFacade::FindView(Reward::ViewNames::WebViewReward));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(test::StepUntil([&] { return popup->host && popup->host->WebView(); }, 10));
     Reward::CanvasWebView& host = *popup->host;
     const auto texture = host.WebView()->texture();
-    ASSERT_TRUE(test::StepUntil([&] { return popup->pageReadyGroup->activeSelf(); }, 20)) << "the page finished";
-    ASSERT_TRUE(test::StepUntil([&] { return IsPageBlue(texture->GetPixel32(texture->width() / 2, 10)); }, 10));
+    ASSERT_TRUE(test::StepUntil([&] { return popup->pageReadyGroup->activeSelf(); }, 20))
+        << "the page finished";
+    ASSERT_TRUE(
+        test::StepUntil([&] { return IsPageBlue(texture->GetPixel32(texture->width() / 2, 10)); }, 10));
 
     ASSERT_EQ(backend->Run(), engine::WindowExit::Ok);
     int width = 0, height = 0;

@@ -80,11 +80,11 @@ TEST_F(WebViewMaterialViewTest, ACutoutLeavesItsPartOfTheRectangleUndrawn) {
         float drawnShare;
     };
     const Case cases[] = {
-        {Rect(0, 0, 0, 0), 1, 1.0f},            // no cut-out
+        {Rect(0, 0, 0, 0), 1, 1.0f},                 // no cut-out
         {Rect(0.25f, 0.25f, 0.5f, 0.5f), 4, 0.75f},  // a hole in the middle
-        {Rect(0, 0, 1, 0.5f), 1, 0.5f},         // the lower half
-        {Rect(-1, -1, 3, 3), 0, 0.0f},          // larger than the rectangle: clamped to all of it
-        {Rect(0.5f, 0.5f, 0, 0.2f), 1, 1.0f},   // no width cuts nothing
+        {Rect(0, 0, 1, 0.5f), 1, 0.5f},              // the lower half
+        {Rect(-1, -1, 3, 3), 0, 0.0f},               // larger than the rectangle: clamped to all of it
+        {Rect(0.5f, 0.5f, 0, 0.2f), 1, 1.0f},        // no width cuts nothing
     };
     for (const Case& c : cases) {
         view->SetCutoutRect(c.cut);

@@ -131,8 +131,8 @@ WebKitWebContext* SharedContext() {
     WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(r.context);
     webkit_website_data_manager_set_tls_errors_policy(data, WEBKIT_TLS_ERRORS_POLICY_FAIL);
     // Requests of the message scheme that are no navigation (images, frames, fetches) end here.
-    webkit_web_context_register_uri_scheme(r.context, WebViews::kMessageScheme, OnMessageSchemeRequest, nullptr,
-                                           nullptr);
+    webkit_web_context_register_uri_scheme(r.context, WebViews::kMessageScheme, OnMessageSchemeRequest,
+                                           nullptr, nullptr);
     return r.context;
 }
 
@@ -157,19 +157,20 @@ public:
         g_signal_connect(content_, (std::string("script-message-received::") + kConsoleHandler).c_str(),
                          G_CALLBACK(OnConsole), this);
         webkit_user_content_manager_register_script_message_handler(content_, kConsoleHandler);
-        WebKitUserScript* script = webkit_user_script_new(kConsoleScript, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
-                                                          nullptr);
+        WebKitUserScript* script =
+            webkit_user_script_new(kConsoleScript, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(content_, script);
         webkit_user_script_unref(script);
 
         WebKitSettings* settings = webkit_settings_new();
         g_object_set(settings, "enable-javascript", TRUE, "allow-file-access-from-file-urls", FALSE,
-                     "allow-universal-access-from-file-urls", FALSE, "javascript-can-open-windows-automatically",
-                     FALSE, "enable-developer-extras", FALSE, "enable-write-console-messages-to-stdout", FALSE,
-                     "enable-webgl", FALSE, nullptr);
-        view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedContext(),
-                                             "user-content-manager", content_, "settings", settings, nullptr));
+                     "allow-universal-access-from-file-urls", FALSE,
+                     "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras", FALSE,
+                     "enable-write-console-messages-to-stdout", FALSE, "enable-webgl", FALSE, nullptr);
+        view_ =
+            WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedContext(),
+                                         "user-content-manager", content_, "settings", settings, nullptr));
         g_object_unref(settings);
         g_object_set_data(G_OBJECT(view_), kViewKey, this);
         webkit_web_view_set_zoom_level(view_, initialScale_);
@@ -215,8 +216,8 @@ public:
             return;
         }
         auto* call = new ScriptCall{alive_, std::move(done)};
-        webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                            nullptr, nullptr, OnScriptDone, call);
+        webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
+                                            nullptr, nullptr, nullptr, OnScriptDone, call);
     }
 
     void SetVisible(bool visible) override { visible_ = visible; }
@@ -312,7 +313,8 @@ public:
         if (!data) return;
         for (int y = 0; y < h; ++y) {
             // Surface rows run top-down, texture rows bottom-up.
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             Color32* out = &pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_];
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = row[x];
@@ -391,14 +393,15 @@ private:
         auto* self = static_cast<WebKitPage*>(data);
         if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
             // Nothing is downloaded.
-            if (!webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
+            if (!webkit_response_policy_decision_is_mime_type_supported(
+                    WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
                 webkit_policy_decision_ignore(decision);
                 return TRUE;
             }
             return FALSE;
         }
-        WebKitNavigationAction* action =
-            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         const std::string address = uri ? uri : "";
         const std::string scheme = SchemeOf(address);
@@ -428,7 +431,9 @@ private:
             case WEBKIT_LOAD_STARTED:
                 self->loading_ = true;
                 self->failed_ = false;
-                self->Queue([self, url] { self->loadProgressChanged.Invoke({WebViewLoadState::Started, 0, url}); });
+                self->Queue([self, url] {
+                    self->loadProgressChanged.Invoke({WebViewLoadState::Started, 0, url});
+                });
                 break;
             case WEBKIT_LOAD_COMMITTED:
                 // The address of the page now shown, after redirects: whom later messages come from.
@@ -437,8 +442,9 @@ private:
             case WEBKIT_LOAD_FINISHED:
                 self->loading_ = false;
                 if (!self->failed_) {
-                    self->Queue(
-                        [self, url] { self->loadProgressChanged.Invoke({WebViewLoadState::Finished, 1, url}); });
+                    self->Queue([self, url] {
+                        self->loadProgressChanged.Invoke({WebViewLoadState::Finished, 1, url});
+                    });
                 }
                 break;
             default:
@@ -450,7 +456,8 @@ private:
         auto* self = static_cast<WebKitPage*>(data);
         // A load that a newer one replaced is no failure of the page.
         if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-            g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+            g_error_matches(error, WEBKIT_POLICY_ERROR,
+                            WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
             return TRUE;
         self->failed_ = true;
         const std::string url = uri ? uri : "";
@@ -464,12 +471,12 @@ private:
         if (!self->loading_) return;
         const float progress = static_cast<float>(webkit_web_view_get_estimated_load_progress(view));
         const std::string url = webkit_web_view_get_uri(view) ?: "";
-        self->Queue(
-            [self, progress, url] { self->loadProgressChanged.Invoke({WebViewLoadState::Updated, progress, url}); });
+        self->Queue([self, progress, url] {
+            self->loadProgressChanged.Invoke({WebViewLoadState::Updated, progress, url});
+        });
     }
 
     static gboolean OnDamage(GtkWidget*, GdkEvent*, gpointer data) {
-
         static_cast<WebKitPage*>(data)->damaged_ = true;
         return FALSE;
     }
