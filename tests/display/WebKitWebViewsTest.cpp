@@ -74,6 +74,7 @@ protected:
         backend = std::make_unique<engine::SdlBackend>(options);
         ASSERT_TRUE(backend->Open());
         ASSERT_TRUE(engine::WebKitWebViews::installed()) << "the window back end installs the browser engine";
+        EXPECT_EQ(std::to_string(1.5), "1.500000") << "the program's locale is left alone";
         ASSERT_TRUE(service.Running()) << service.Error();
     }
     void TearDown() override {

@@ -112,6 +112,9 @@ bool StartGtk() {
         r.gtkFailed = true;
         return false;
     }
+    // GTK would take the user's locale for the whole program, and numbers would be written with
+    // the locale's decimal mark from then on.
+    gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) {
         r.gtkFailed = true;
         return false;
