@@ -158,12 +158,25 @@ bool IPageView::AskClose() {
     return !closeRequested || closeRequested();
 }
 
+namespace {
+PageViews::Factory& DefaultPageFactory() {
+    static PageViews::Factory factory;
+    return factory;
+}
+}  // namespace
+
 std::unique_ptr<IPageView> PageViews::Create() {
-    if (auto& factory = CurrentFactory()) {
-        if (auto view = factory()) return view;
+    for (auto* factory : {&CurrentFactory(), &DefaultPageFactory()}) {
+        if (!*factory) continue;
+        if (auto view = (*factory)()) return view;
         Debug::LogWarning("PageViews: the installed factory made no page view, using the desktop one");
+        break;
     }
     return std::make_unique<DesktopPageView>();
+}
+
+void PageViews::SetDefaultFactory(Factory factory) {
+    DefaultPageFactory() = std::move(factory);
 }
 
 void PageViews::SetFactory(Factory factory) {

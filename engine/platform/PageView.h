@@ -87,8 +87,11 @@ class PageViews {
 public:
     using Factory = std::function<std::unique_ptr<IPageView>()>;
     static std::unique_ptr<IPageView> Create();
-    // Null goes back to the desktop page view.
+    // Tests: null goes back to the default.
     static void SetFactory(Factory factory);
+    // The platform's page views (the window back end's); used when no test factory is set. Null goes
+    // back to the desktop page view.
+    static void SetDefaultFactory(Factory factory);
 };
 
 }  // namespace engine

@@ -14,12 +14,31 @@ void TestWebView::CompleteInitialize(bool ok) {
     auto done = std::move(pendingDone_);
     pendingDone_ = nullptr;
     initialized_ = ok;
+    if (ok && !texture_) texture_ = std::make_shared<Texture2D>(4, 4);
     done(ok);
 }
 
 void TestWebView::LoadUrl(const std::string& url) {
     url_ = url;
     loadedUrls.push_back(url);
+}
+
+void TestWebView::EvaluateJavaScript(const std::string& script, ScriptResult done) {
+    scripts.push_back(script);
+    pendingScripts_.push_back(std::move(done));
+}
+
+bool TestWebView::AnswerScript(bool ok, const std::string& result) {
+    if (pendingScripts_.empty()) return false;
+    ScriptResult done = std::move(pendingScripts_.front());
+    pendingScripts_.erase(pendingScripts_.begin());
+    if (done) done(ok, result);
+    return true;
+}
+
+void TestWebView::InjectTexture(std::shared_ptr<Texture2D> texture) {
+    texture_ = texture;
+    textureChanged.Invoke(texture);
 }
 
 void TestWebView::DispatchTouch(const MotionEvent& event) {
@@ -30,6 +49,7 @@ void TestWebView::DispatchTouch(const MotionEvent& event) {
 void TestWebView::Dispose() {
     disposed_ = true;
     pendingDone_ = nullptr;
+    pendingScripts_.clear();
 }
 
 std::vector<MotionEvent> TestWebView::touches() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A web view for tests: records addresses, scripts and touches, lets the test finish the set-up
-// when it chooses, and injects page messages, console lines and load progress.
+// when it chooses, and injects page messages, console lines, load progress, script results and new
+// textures.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,8 @@ class TestWebView final : public IWebView {
 public:
     // False keeps Initialize pending until CompleteInitialize.
     bool completeAtOnce = true;
+    // What ChangesTexture answers.
+    bool changesTexture = false;
 
     void Initialize(int width, int height, std::function<void(bool ok)> done) override;
     bool initialized() const override { return initialized_; }
@@ -24,6 +27,8 @@ public:
     void LoadUrl(const std::string& url) override;
     const std::string& url() const override { return url_; }
     void ExecuteJavaScript(const std::string& script) override { scripts.push_back(script); }
+    // Recorded like ExecuteJavaScript; the answer waits for AnswerScript.
+    void EvaluateJavaScript(const std::string& script, ScriptResult done) override;
     void SetVisible(bool visible) override { visible_ = visible; }
     bool visible() const override { return visible_; }
     void SetInitialScale(float scale) override { initialScale_ = scale; }
@@ -31,7 +36,14 @@ public:
     void DispatchTouch(const MotionEvent& event) override;
     void Dispose() override;
     bool IsDisposed() const override { return disposed_; }
+    // A small texture made by Initialize.
+    std::shared_ptr<Texture2D> texture() const override { return texture_; }
+    bool ChangesTexture() const override { return changesTexture; }
 
+    // Answers the oldest script still waiting for its result; false when none waits.
+    bool AnswerScript(bool ok, const std::string& result);
+    // Replaces the texture and raises textureChanged.
+    void InjectTexture(std::shared_ptr<Texture2D> texture);
     // Finishes a pending Initialize; nothing happens once disposed.
     void CompleteInitialize(bool ok = true);
     bool initializePending() const { return static_cast<bool>(pendingDone_); }
@@ -52,6 +64,8 @@ private:
     float initialScale_ = 1;
     std::string url_;
     std::function<void(bool)> pendingDone_;
+    std::shared_ptr<Texture2D> texture_;
+    std::vector<ScriptResult> pendingScripts_;
     mutable std::mutex touchMutex_;
     std::vector<MotionEvent> touches_;
 };

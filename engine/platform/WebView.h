@@ -1,12 +1,16 @@
 #pragma once
 // The platform's web view: a page shown at a pixel size, with load progress, console messages,
-// scripts run in the page and messages posted by the page. The desktop one fetches nothing.
+// scripts run in the page (with their result), messages posted by the page and the page's pixels
+// as a texture. The framed panel fetches nothing; the window back end installs a real one.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/platform/PageView.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -44,6 +48,10 @@ public:
     virtual const std::string& url() const = 0;
     // Runs a script in the page.
     virtual void ExecuteJavaScript(const std::string& script) = 0;
+    // Runs a script and hands its result, as JSON text ("" for undefined), to `done` on the main
+    // thread later; `ok` is false when the script threw or there is no page.
+    using ScriptResult = std::function<void(bool ok, const std::string& result)>;
+    virtual void EvaluateJavaScript(const std::string& script, ScriptResult done);
     virtual void SetVisible(bool visible) = 0;
     virtual bool visible() const = 0;
     virtual void SetInitialScale(float scale) = 0;
@@ -54,10 +62,18 @@ public:
     virtual void Dispose() = 0;
     virtual bool IsDisposed() const = 0;
 
+    // The page's pixels; null before Initialize. Views that keep one texture update it in place.
+    virtual std::shared_ptr<Texture2D> texture() const = 0;
+    // Whether the view ever replaces its texture; textureChanged then carries the new one.
+    virtual bool ChangesTexture() const { return false; }
+    // A new material showing texture(); the caller owns it.
+    std::shared_ptr<Material> CreateMaterial() const;
+
     Event<const WebViewLoadProgress&> loadProgressChanged;
     Event<const ConsoleMessage&> consoleMessageLogged;
-    // Messages the page posts to the program.
+    // Messages the page posts to the program: "<scheme>://<kind>?k=v&..." as the page wrote it.
     Event<const std::string&> messageEmitted;
+    Event<const std::shared_ptr<Texture2D>&> textureChanged;
 };
 
 // Makes the web views of the program; tests install a factory of doubles.
@@ -66,13 +82,19 @@ public:
     using Factory =
         std::function<std::unique_ptr<IWebView>(const std::vector<std::string>& preferredBackEnds)>;
 
+    // The scheme of the addresses through which pages post messages; never loaded as pages.
+    static constexpr const char* kMessageScheme = IPageView::kScheme;
+
     static std::unique_ptr<IWebView> Create(const std::vector<std::string>& preferredBackEnds = {});
-    // Null goes back to the desktop web view.
+    // Tests: null goes back to the default.
     static void SetFactory(Factory factory);
+    // The platform's web views (the window back end's); used when no test factory is set. Null goes
+    // back to the framed panel.
+    static void SetDefaultFactory(Factory factory);
 };
 
-// The desktop stand-in: keeps the address and answers loads at once; the renderer draws it as a
-// framed panel showing `PanelText()`.
+// The stand-in where no browser engine runs: keeps the address, answers loads at once and paints a
+// framed panel showing `PanelText()` into its texture.
 class DesktopWebView final : public IWebView {
 public:
     void Initialize(int width, int height, std::function<void(bool ok)> done) override;
@@ -89,10 +111,14 @@ public:
     void DispatchTouch(const MotionEvent& event) override;
     void Dispose() override { disposed_ = true; }
     bool IsDisposed() const override { return disposed_; }
+    std::shared_ptr<Texture2D> texture() const override { return texture_; }
 
     std::string PanelText() const;
 
 private:
+    void Paint();
+
+    std::shared_ptr<Texture2D> texture_;
     int width_ = 0;
     int height_ = 0;
     bool initialized_ = false;

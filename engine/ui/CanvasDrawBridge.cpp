@@ -73,7 +73,11 @@ void CanvasDrawBridge::FillDrawList(UiDrawList& list) {
             out.uvs[static_cast<std::size_t>(i)] = quad.uvs[i];
         }
         out.SetColor(quad.color);
-        if (quad.texture) out.texture = TextureFor(*quad.texture);
+        if (quad.renderTexture) {
+            out.texture = quad.renderTexture;
+        } else if (quad.texture) {
+            out.texture = TextureFor(*quad.texture);
+        }
         out.source = quad.source;
         out.clip = quad.clipped;
         out.clipRect = quad.clipRect;

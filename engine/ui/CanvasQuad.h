@@ -9,6 +9,7 @@
 // by it. When `clipped`, pixels outside `clipRect` (screen pixels) are not drawn. Texture pointers
 // stay valid until the next build of the list.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -18,6 +19,7 @@ namespace engine {
 
 struct UiTexture;
 class Material;
+class Texture2D;
 class Graphic;
 
 struct CanvasQuad {
@@ -26,6 +28,8 @@ struct CanvasQuad {
     Rect rect;
     Color color = Color::white;
     const UiTexture* texture = nullptr;
+    // A texture the render layer owns already (a web page's), drawn in place of `texture`.
+    std::shared_ptr<Texture2D> renderTexture;
     const Material* material = nullptr;
     Rect clipRect;
     bool clipped = false;

@@ -67,6 +67,13 @@ void UiMeshBuilder::AddRect(const Rect& area, const Rect& uv, const Color& color
     Emit(quad, points, color, texture);
 }
 
+void UiMeshBuilder::AddTexturedRect(const Rect& area, const Rect& uv, const Color& color,
+                                    std::shared_ptr<Texture2D> texture) {
+    const std::size_t before = out_.size();
+    AddRect(area, uv, color, nullptr);
+    if (out_.size() > before) out_.back().renderTexture = std::move(texture);
+}
+
 void UiMeshBuilder::AddPolygon(const Vector2 points[4], const Vector2 uvs[4], const Color& color,
                                const UiTexture* texture) {
     CanvasQuad quad;

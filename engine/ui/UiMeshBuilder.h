@@ -3,6 +3,7 @@
 // canvas renderer and canvas groups, and the clip. Positions are given in the graphic's normalised
 // rectangle ((0, 0) bottom-left, (1, 1) top-right) and mapped through the screen corners, so rotated
 // and scaled UI comes out right.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -36,6 +37,8 @@ public:
 
     // A quad over the normalised rectangle `area`, showing `uv` of the texture.
     void AddRect(const Rect& area, const Rect& uv, const Color& color, const UiTexture* texture);
+    // The same with a texture of the render layer.
+    void AddTexturedRect(const Rect& area, const Rect& uv, const Color& color, std::shared_ptr<Texture2D> texture);
     // A convex quad (or a triangle when the last two points match) from normalised points, with a
     // texture coordinate per point.
     void AddPolygon(const Vector2 points[4], const Vector2 uvs[4], const Color& color,

@@ -55,10 +55,19 @@ engine::Routine CanvasWebView::InitializeRoutine() {
         view->Dispose();
         co_return;
     }
+    engine::WebViewMaterialView* shown = materialView();
+    if (!shown) shown = &gameObject().AddComponent<engine::WebViewMaterialView>();
+    materialView_ = shown;
+    viewMaterial_ = view->CreateMaterial();
+    shown->SetViewMaterial(viewMaterial_);
     if (logConsoleMessages && !consoleHooked_) {
         view->consoleMessageLogged.Add(
             [this](const engine::ConsoleMessage& message) { OnConsoleMessage(message); });
         consoleHooked_ = true;
+    }
+    if (view->ChangesTexture()) {
+        view->textureChanged.Add(
+            [this](const std::shared_ptr<engine::Texture2D>& texture) { OnTextureChanged(texture); });
     }
     SetWebView(std::move(view));
     SetInitialScale(initialScale);
@@ -79,12 +88,38 @@ void CanvasWebView::SetWebView(std::unique_ptr<engine::IWebView> webView) {
     webView_ = std::move(webView);
 }
 
+engine::WebViewMaterialView* CanvasWebView::materialView() const {
+    if (!materialView_) materialView_ = GetComponent<engine::WebViewMaterialView>();
+    return materialView_.get();
+}
+
+std::shared_ptr<engine::Material> CanvasWebView::Material() const {
+    engine::WebViewMaterialView* shown = materialView();
+    return shown ? shown->viewMaterial() : nullptr;
+}
+
+void CanvasWebView::SetMaterial(std::shared_ptr<engine::Material> material) {
+    if (engine::WebViewMaterialView* shown = materialView()) shown->SetViewMaterial(std::move(material));
+}
+
 bool CanvasWebView::Visible() const {
-    return webView_ && webView_->visible();
+    const engine::WebViewMaterialView* shown = materialView();
+    return shown && shown->visible();
 }
 
 void CanvasWebView::SetVisible(bool visible) {
+    if (engine::WebViewMaterialView* shown = materialView()) shown->SetVisible(visible);
     if (webView_) webView_->SetVisible(visible);
+}
+
+void CanvasWebView::SetCutoutRect(const engine::Rect& rect) {
+    if (engine::WebViewMaterialView* shown = materialView()) shown->SetCutoutRect(rect);
+}
+
+void CanvasWebView::OnTextureChanged(const std::shared_ptr<engine::Texture2D>& texture) {
+    // There are no render textures here, so the material view always takes the new one; the old
+    // texture goes with its last reference.
+    if (engine::WebViewMaterialView* shown = materialView()) shown->SetTexture(texture);
 }
 
 void CanvasWebView::SetInitialScale(float scale) {
@@ -141,6 +176,14 @@ void CanvasWebView::OnDestroy() {
     }
     if (webView_ && !webView_->IsDisposed()) webView_->Dispose();
     webView_.reset();
+    // The texture first, then the material.
+    if (viewMaterial_) {
+        if (engine::WebViewMaterialView* shown = materialView();
+            shown && shown->viewMaterial() == viewMaterial_)
+            shown->SetViewMaterial(nullptr);
+        viewMaterial_->SetMainTexture(nullptr);
+        viewMaterial_.reset();
+    }
 }
 
 }  // namespace Reward

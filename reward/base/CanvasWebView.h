@@ -1,6 +1,7 @@
 #pragma once
 // A web page laid exactly over a UI rectangle: the host makes a web view at the rectangle's pixel
-// size and places it in a native overlay at the rectangle's screen position.
+// size, shows the page's texture through the material view on its own object, and places the view
+// in a native overlay at the rectangle's screen position (where touches reach it).
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/core/Routine.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/WebView.h"
+#include "engine/render/Material.h"
+#include "engine/ui/WebViewMaterialView.h"
 
 namespace Reward {
 
@@ -34,8 +37,18 @@ public:
     engine::IWebView* WebView() const { return webView_.get(); }
     // Throws std::invalid_argument for a null view.
     void SetWebView(std::unique_ptr<engine::IWebView> webView);
+    // Of the material view; null when there is none yet.
+    std::shared_ptr<engine::Material> Material() const;
+    void SetMaterial(std::shared_ptr<engine::Material> material);
+    // Of the material view (the web view is told too, so a hidden page stops counting as shown).
     bool Visible() const;
     void SetVisible(bool visible);
+    // Normalised within the rectangle; handed to the material view.
+    void SetCutoutRect(const engine::Rect& rect);
+    // The material view on this object; made at set-up when the template has none.
+    engine::WebViewMaterialView* materialView() const;
+    // The material the web view made; this host owns it.
+    const std::shared_ptr<engine::Material>& viewMaterial() const { return viewMaterial_; }
     void SetInitialScale(float scale);
     // From the touch thread: into the overlay, when there is one.
     void DispatchTouch(const engine::MotionEvent& event);
@@ -55,12 +68,15 @@ private:
     engine::Routine InitializeRoutine();
     void SetupWebViewBox(int top, int left);
     void OnConsoleMessage(const engine::ConsoleMessage& message) const;
+    void OnTextureChanged(const std::shared_ptr<engine::Texture2D>& texture);
 
     std::unique_ptr<engine::IWebView> webView_;
     // The view being created, until its set-up ends.
     std::unique_ptr<engine::IWebView> pending_;
     mutable std::mutex overlayMutex_;
     std::unique_ptr<engine::NativeOverlay> overlay_;
+    std::shared_ptr<engine::Material> viewMaterial_;
+    mutable engine::Ref<engine::WebViewMaterialView> materialView_;
     int resolutionWidth_ = 0;
     int resolutionHeight_ = 0;
     bool consoleHooked_ = false;

@@ -59,6 +59,30 @@ TEST_F(DeviceServicesTest, DesktopWebViewLoadsNothingButReportsTheLoad) {
     EXPECT_TRUE(view->IsDisposed());
 }
 
+TEST_F(DeviceServicesTest, DesktopWebViewPaintsAFramedPanelWithTheAddress) {
+    auto view = engine::WebViews::Create();
+    EXPECT_EQ(view->texture(), nullptr) << "no pixels before set-up";
+    view->Initialize(320, 200, nullptr);
+    const auto texture = view->texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 320);
+    EXPECT_EQ(texture->height(), 200);
+    const engine::Color32 frame = texture->GetPixel32(0, 0), inside = texture->GetPixel32(160, 10);
+    EXPECT_NE(frame.r, inside.r) << "the border differs from the panel";
+    auto count = [&] {
+        int bright = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) bright += texture->GetPixel32(x, y).r > 200;
+        return bright;
+    };
+    const int before = count();
+    const auto version = texture->version();
+    view->LoadUrl("https://example.test/wall");
+    EXPECT_GT(texture->version(), version) << "repainted for the address";
+    EXPECT_GT(count(), before) << "the address is written on the panel";
+    EXPECT_EQ(view->CreateMaterial()->mainTexture(), texture);
+}
+
 TEST_F(DeviceServicesTest, TestDoubleRecordsToasts) {
     engine::DeviceServices::Get().ShowToast("saved");
     EXPECT_EQ(Device().toasts(), std::vector<std::string>{"saved"});

@@ -314,3 +314,62 @@ TEST_F(WebPageHostTest, ChanceGateSharesTheKeysDraws) {
     for (int i = 0; i < 10; ++i) passed += gate.Roll();
     EXPECT_EQ(passed, 5);
 }
+
+TEST_F(WebPageHostTest, SetUpShowsThePagesTextureThroughTheHostsOwnMaterial) {
+    engine::GameObject& object = Rect("page", &canvas->transform(), {540, 960}, {100, 100});
+    CanvasWebView& view = object.AddComponent<CanvasWebView>();
+    EXPECT_EQ(view.Material(), nullptr);
+    view.Initialize();
+    engine::TestWebView* page = factory.made.at(0);
+    ASSERT_NE(view.materialView(), nullptr) << "made on the host's object when the template has none";
+    ASSERT_NE(view.viewMaterial(), nullptr);
+    EXPECT_EQ(view.Material(), view.viewMaterial());
+    EXPECT_EQ(view.materialView()->texture(), page->texture());
+
+    view.SetCutoutRect(engine::Rect(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_FLOAT_EQ(view.materialView()->cutoutRect().y, 0.2f);
+    view.SetVisible(false);
+    EXPECT_FALSE(view.Visible());
+    EXPECT_FALSE(page->visible());
+    auto other = engine::Material::Create(engine::Shader::Unlit);
+    view.SetMaterial(other);
+    EXPECT_EQ(view.Material(), other);
+}
+
+TEST_F(WebPageHostTest, ANewTextureReplacesTheShownOneOnlyForViewsThatChangeTexture) {
+    factory.completeAtOnce = false;
+    for (const bool changes : {true, false}) {
+        factory.made.clear();
+        engine::GameObject& object = Rect("page", &canvas->transform(), {540, 960}, {100, 100});
+        CanvasWebView& host = object.AddComponent<CanvasWebView>();
+        host.Initialize();
+        engine::TestWebView* page = factory.made.at(0);
+        // The handler is attached at set-up, for views that say they change texture.
+        page->changesTexture = changes;
+        page->CompleteInitialize();
+        engine::Engine::StepFrames(1);
+        ASSERT_NE(host.materialView(), nullptr);
+        std::weak_ptr<engine::Texture2D> first = host.materialView()->texture();
+        auto fresh = std::make_shared<engine::Texture2D>(16, 16);
+        page->InjectTexture(fresh);
+        engine::Engine::StepFrames(1);  // the last frame's draws let go of the old one
+        EXPECT_EQ(host.materialView()->texture() == fresh, changes) << "changes texture: " << changes;
+        if (changes) {
+            EXPECT_TRUE(first.expired()) << "the old texture is let go";
+        }
+        engine::Object::DestroyImmediate(&object);
+    }
+}
+
+TEST_F(WebPageHostTest, DestroyReleasesTheMaterialAndItsTexture) {
+    engine::GameObject& object = Rect("page", &canvas->transform(), {540, 960}, {100, 100});
+    CanvasWebView& view = object.AddComponent<CanvasWebView>();
+    view.Initialize();
+    engine::Engine::StepFrames(1);
+    std::weak_ptr<engine::Material> material = view.viewMaterial();
+    std::weak_ptr<engine::Texture2D> texture = view.materialView()->texture();
+    view.Destroy();
+    engine::Engine::StepFrames(2);
+    EXPECT_TRUE(material.expired());
+    EXPECT_TRUE(texture.expired());
+}

@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -377,8 +378,32 @@ json OperatorService::NormalAnswer(OperatorRequest& request) {
     return given != impl_->answers.end() ? given->second : fallback;
 }
 
+void OperatorService::ServePage(const std::string& name, int& status, std::string& body,
+                                std::string& contentType) {
+    // Only plain names of the pages folder: no way out of it.
+    static const std::regex kPageName("[a-z0-9-]+\\.html");
+    std::ifstream file;
+    if (std::regex_match(name, kPageName))
+        file.open(std::string(RINGFALL_SOURCE_DIR) + "/tests/support/pages/" + name, std::ios::binary);
+    if (!file) {
+        status = 404;
+        body = "no such page";
+        contentType = "text/plain";
+        return;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    status = 200;
+    body = content.str();
+    contentType = "text/html; charset=utf-8";
+}
+
 void OperatorService::Handle(OperatorRequest& request, int& status, std::string& body,
                              std::string& contentType, bool& drop, std::chrono::milliseconds& delay) {
+    if (request.method == "GET" && request.path.rfind(kPagesPath, 0) == 0) {
+        ServePage(request.path.substr(kPagesPath.size()), status, body, contentType);
+        return;
+    }
     const std::string key = HttpCmd::DeriveCipherKey(options_.cipherHost);
     if (LooksLikeBase64(request.rawBody)) {
         if (std::optional<std::string> plain = Reward::AesCodec::Decipher(request.rawBody, key, key)) {

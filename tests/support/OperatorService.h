@@ -13,7 +13,9 @@
 // HttpCmd::SetClient. test::StepUntil (FrameStepping.h) steps frames until an answer came.
 // HTTPS: Options::https = true, then give CaFile() to that client's SetCaFile.
 //
-// Routes (all POST; any other path answers 404, every request is recorded either way):
+// Routes (POST but the pages; any other path answers 404, every request is recorded either way):
+//   kPagesPath + NAME    GET: the web page tests/support/pages/NAME (lower-case letters, digits and
+//                        dashes, ending in .html), for the web views
 //   kEventsPath          event batches; records are kept once per id (EventRecords())
 //   kConfigPath          the remote-configuration answer (tests/support/operator-config.json,
 //                        or Options::configFile, or SetAnswer)
@@ -95,6 +97,7 @@ struct OperatorReply {
 class OperatorService {
 public:
     inline static const std::string kDefaultSignKey = "ringfall-operator-test-key";
+    inline static const std::string kPagesPath = "/pages/";
 
     struct Options {
         bool https = false;
@@ -154,6 +157,7 @@ private:
     void Handle(OperatorRequest& request, int& status, std::string& body, std::string& contentType,
                 bool& drop, std::chrono::milliseconds& delay);
     nlohmann::json NormalAnswer(OperatorRequest& request);
+    static void ServePage(const std::string& name, int& status, std::string& body, std::string& contentType);
 
     Options options_;
     std::string error_;

@@ -9,11 +9,13 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/webkit/WebKitWebViews.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceBridge.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Texture2D.h"
@@ -122,6 +124,18 @@ struct SdlBackend::Impl {
         }
     }
 
+    // The device's touch listener (the web pages' touch routing) sees the pointer as a phone's
+    // finger: drawable pixels with the origin at the top left.
+    static void FeedTouch(int action, const Vector2& bottomLeftPixels, int drawableHeight) {
+        auto* desktop = dynamic_cast<DesktopDeviceServices*>(&DeviceServices::Get());
+        if (!desktop) return;
+        MotionEvent event;
+        event.action = action;
+        event.x = bottomLeftPixels.x;
+        event.y = static_cast<float>(drawableHeight) - bottomLeftPixels.y;
+        desktop->FeedTouch(event);
+    }
+
     // Window points to drawable pixels, origin bottom-left.
     Vector2 ToPixels(int x, int y) const {
         int ww = 1, wh = 1;
@@ -180,8 +194,11 @@ struct SdlBackend::Impl {
                     Application::NotifyPause(false);
                     break;
                 case SDL_MOUSEMOTION:
-                    if (e.motion.which != SDL_TOUCH_MOUSEID)
-                        Input::SetPointerPosition(ToPixels(e.motion.x, e.motion.y));
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                        const Vector2 at = ToPixels(e.motion.x, e.motion.y);
+                        Input::SetPointerPosition(at);
+                        if (e.motion.state & SDL_BUTTON_LMASK) FeedTouch(MotionEvent::kMove, at, drawableHeight);
+                    }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
@@ -190,6 +207,7 @@ struct SdlBackend::Impl {
                     const Vector2 at = ToPixels(e.button.x, e.button.y);
                     if (e.button.button == SDL_BUTTON_LEFT) {
                         Input::SetPointer(at, down);
+                        FeedTouch(down ? MotionEvent::kDown : MotionEvent::kUp, at, drawableHeight);
                     } else {
                         Input::SetPointerPosition(at);
                         Input::SetMouseButton(e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, down);
@@ -209,9 +227,11 @@ struct SdlBackend::Impl {
                     const Vector2 at(e.tfinger.x * drawableWidth, (1.0f - e.tfinger.y) * drawableHeight);
                     if (e.type == SDL_FINGERMOTION) {
                         Input::SetPointerPosition(at);
+                        FeedTouch(MotionEvent::kMove, at, drawableHeight);
                     } else {
                         const bool down = e.type == SDL_FINGERDOWN;
                         Input::SetPointer(at, down);
+                        FeedTouch(down ? MotionEvent::kDown : MotionEvent::kUp, at, drawableHeight);
                         if (!down) fingerDown = false;
                     }
                     break;
@@ -233,6 +253,7 @@ struct SdlBackend::Impl {
     }
 
     void Close() {
+        WebKitWebViews::Uninstall();
         if (drawHook) Engine::RemoveHook(drawHook);
         drawHook = 0;
         if (context) {
@@ -313,6 +334,8 @@ bool SdlBackend::Open() {
     Debug::Log("Window ", s.drawableWidth, "x", s.drawableHeight, ", ",
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (AudioStarterSlot()) AudioStarterSlot()();
+    // Real pages where a display server can run the browser engine, the framed panel elsewhere.
+    WebKitWebViews::Install();
     return true;
 }
 
