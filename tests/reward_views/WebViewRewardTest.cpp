@@ -159,6 +159,7 @@ public:
     void DispatchTouch(const engine::MotionEvent&) override {}
     void Dispose() override {}
     bool IsDisposed() const override { return false; }
+    std::shared_ptr<engine::Texture2D> texture() const override { return nullptr; }
 
     inline static std::function<void(bool)> pending;
 
