@@ -132,6 +132,12 @@ TweenHandle Tweens::To(float from, float to, float duration, ValueTween::UpdateF
     return tween;
 }
 
+TweenHandle Tweens::DelayedCall(float seconds, ValueTween::CompleteFn callback) {
+    TweenHandle tween = To(0.f, 1.f, seconds, nullptr);
+    tween->OnComplete(std::move(callback));
+    return tween;
+}
+
 void Tweens::Kill(TweenHandle& tween, bool complete) {
     if (tween) tween->Kill(complete);
     tween.reset();

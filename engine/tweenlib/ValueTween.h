@@ -64,6 +64,8 @@ public:
     Tweens() = delete;
     // Starts a tween: its first value comes with the next frame's step.
     static TweenHandle To(float from, float to, float duration, ValueTween::UpdateFn onUpdate);
+    // Calls back once after `seconds`; killing the handle cancels the call.
+    static TweenHandle DelayedCall(float seconds, ValueTween::CompleteFn callback);
     // Kills a tween when there is one (null is fine) and clears the handle.
     static void Kill(TweenHandle& tween, bool complete = false);
     // One step of every live tween; tweens started meanwhile wait for the next step.

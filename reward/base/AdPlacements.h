@@ -26,6 +26,8 @@ struct AdPlacements {
     inline static std::string Panel1 = "panel1";
     inline static std::string Panel2 = "panel2";
     inline static std::string Launch = "launch";
+    // The plain reward popup's interstitial.
+    inline static std::string Popup = "popup";
 };
 
 }  // namespace Reward

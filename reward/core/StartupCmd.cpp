@@ -23,6 +23,7 @@
 #include "reward/core/LevelWinRelay.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
+#include "reward/core/RewardPopCmd.h"
 #include "reward/core/ShowAD.h"
 #include "reward/views/LocalCurrency.h"
 #include "reward/views/ViewNames.h"
@@ -88,6 +89,7 @@ void StartupCmd::RegisterAll() {
     HttpCmd::BaseUrl = config.serviceUrl;
     HttpCmd::SetCipherKey(config.serviceHost);
 
+    RewardPopCmd::RecoverVolume();
     const auto started = std::chrono::steady_clock::now();
     AppFacade::RegisterModule<PlayerWallet>();
     AppFacade::RegisterModule<RemoteConfigModule>();
@@ -102,6 +104,8 @@ void StartupCmd::RegisterAll() {
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowInterstitial);
     AppFacade::RegisterCommand<LaunchCmd>(BaseEventNames::Launch);
     AppFacade::RegisterCommand<LoadCmd>(LoadCmd::kCommandName);
+    AppFacade::RegisterCommand<RewardPopCmd>(CmdNames::RewardPop);
+    AppFacade::RegisterCommand<LaunchCmd>(BaseEventNames::Launch);
     AppFacade::StartModules();
 
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

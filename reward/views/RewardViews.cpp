@@ -1,6 +1,12 @@
 #include "reward/views/RewardViews.h"
 
 #include "reward/views/AlertPopup.h"
+#include "reward/views/CardReward.h"
+#include "reward/views/CoinFlyEffect.h"
+#include "reward/views/DoubleReward.h"
+#include "reward/views/Loading.h"
+#include "reward/views/Props.h"
+#include "reward/views/Reward.h"
 #include "reward/views/Policy.h"
 #include "reward/views/RateApp.h"
 #include "reward/views/LaunchView.h"
@@ -14,6 +20,12 @@ void RewardViews::RegisterTemplates() {
     Policy::RegisterTemplate();
     RateApp::RegisterTemplate();
     Setting::RegisterTemplate();
+    Reward::RegisterTemplate();
+    DoubleReward::RegisterTemplate();
+    CardReward::RegisterTemplate();
+    CoinFlyEffect::RegisterTemplate();
+    Tolvane::View::Loading::Loading::RegisterTemplate();
+    Props::RegisterTemplate();
 }
 
 }  // namespace Reward

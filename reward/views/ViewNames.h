@@ -16,6 +16,14 @@ struct ViewNames {
     inline static const std::string DebugBoard = "DebugBoard";
     // The in-game reward panel, opened once the game scene is loaded.
     inline static const std::string InGame = "GamePanel";
+    // Reward popups, the coin flight and the spinner.
+    inline static const std::string Reward = "RewardPopup";
+    inline static const std::string DoubleReward = "DoubleReward";
+    inline static const std::string CardReward = "CardReward";
+    inline static const std::string WebViewReward = "WebViewReward";
+    inline static const std::string CoinFly = "CoinFlyEffect";
+    inline static const std::string Loading = "Loading";
+    inline static const std::string Props = "Props";
 };
 
 }  // namespace Reward
