@@ -18,6 +18,7 @@
 #include "reward/base/LoadCmd.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/AppConfig.h"
+#include "reward/core/AttributionModule.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/LaunchCmd.h"
 #include "reward/core/LevelWinRelay.h"
@@ -95,6 +96,7 @@ void StartupCmd::RegisterAll() {
     AppFacade::RegisterModule<RemoteConfigModule>();
     // Until the in-game reward panel answers the level-win event, this goes on to the next level.
     AppFacade::RegisterModule<LevelWinRelay>();
+    AppFacade::RegisterModule<AttributionModule>();
 
     // The program may have registered the HTTP command before the layer started.
     if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
