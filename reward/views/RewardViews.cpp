@@ -4,6 +4,7 @@
 #include "reward/views/CardReward.h"
 #include "reward/views/CoinFlyEffect.h"
 #include "reward/views/DoubleReward.h"
+#include "reward/views/FloatRewardLayer.h"
 #include "reward/views/Loading.h"
 #include "reward/views/Props.h"
 #include "reward/views/Reward.h"
@@ -26,6 +27,7 @@ void RewardViews::RegisterTemplates() {
     CoinFlyEffect::RegisterTemplate();
     Tolvane::View::Loading::Loading::RegisterTemplate();
     Props::RegisterTemplate();
+    FloatRewardLayer::RegisterTemplate();
 }
 
 }  // namespace Reward

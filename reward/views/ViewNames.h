@@ -24,6 +24,8 @@ struct ViewNames {
     inline static const std::string CoinFly = "CoinFlyEffect";
     inline static const std::string Loading = "Loading";
     inline static const std::string Props = "Props";
+    // The floating reward over the game.
+    inline static const std::string FloatReward = "FloatReward";
 };
 
 }  // namespace Reward

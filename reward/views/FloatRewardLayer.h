@@ -1,0 +1,36 @@
+#pragma once
+// The overlay that carries the floating reward over the game, and the builder of the floating
+// buttons that page hosts reuse for the floating reward over a reward page.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "reward/base/ViewBase.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Reward {
+
+class BouncingBubble;
+class Parachute;
+class FloatBtn;
+
+class FloatRewardLayer : public OverlayView {
+public:
+    // The template of the floating reward over a reward page (a WebViewFloatReward and its buttons).
+    inline static const std::string kPageTemplate = "WebViewFloatReward";
+    inline static const std::string kCountDownTemplate = "FloatBtn";
+    static constexpr float kBubbleSpeed = 240.f;
+
+    struct Buttons {
+        BouncingBubble* bubble = nullptr;
+        Parachute* parachute = nullptr;
+    };
+    // A bubble bouncing inside `area` and a parachute dropping through it; clicks name `source`.
+    static Buttons BuildButtons(engine::RectTransform& area, engine::GameObject& source);
+
+    static void RegisterTemplate();
+};
+
+}  // namespace Reward
