@@ -1,16 +1,13 @@
 #include "ui/IShareSheet.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceServices.h"
 #include "ui/FloatingMessage.h"
 
 namespace Kestrune {
 
 namespace {
-DesktopShareSheet::ClipboardWriter& Writer() {
-    static DesktopShareSheet::ClipboardWriter writer;
-    return writer;
-}
 std::unique_ptr<IShareSheet>& Installed() {
     static std::unique_ptr<IShareSheet> sheet = std::make_unique<DesktopShareSheet>();
     return sheet;
@@ -18,12 +15,11 @@ std::unique_ptr<IShareSheet>& Installed() {
 }  // namespace
 
 void DesktopShareSheet::SetClipboardWriter(ClipboardWriter writer) {
-    Writer() = std::move(writer);
+    engine::Clipboard::SetWriter(std::move(writer));
 }
 
 void DesktopShareSheet::ShareText(const std::string& text) {
-    auto& writer = Writer();
-    if (!writer || !writer(text)) {
+    if (!engine::Clipboard::SetText(text)) {
         engine::Debug::LogWarning("ShareSheet: no clipboard is available; the text is not shared");
         return;
     }

@@ -19,7 +19,8 @@ public:
 
     void ShareText(const std::string& text) override;
 
-    // The window back end's clipboard; false when the text could not be put there.
+    // The window back end's clipboard (engine::Clipboard's writer); false when the text could not
+    // be put there.
     using ClipboardWriter = std::function<bool(const std::string&)>;
     static void SetClipboardWriter(ClipboardWriter writer);
 };

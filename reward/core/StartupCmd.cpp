@@ -26,6 +26,7 @@
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/RewardPopCmd.h"
 #include "reward/core/ShowAD.h"
+#include "reward/core/WebBridge.h"
 #include "reward/views/LocalCurrency.h"
 #include "reward/views/ViewNames.h"
 
@@ -38,6 +39,7 @@ void StartupCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     engine::Object::DontDestroyOnLoad(bridge);
     bridge.AddComponent<AndroidBridge>();
     AppFacade::Instance()->AddComponent<FullscreenAdManager>();
+    AppFacade::Instance()->AddComponent<WebBridge>();
     auto self = std::static_pointer_cast<StartupCmd>(shared_from_this());
     if (CommUtil::ByPassCA()) {
         // The debug board is not part of this build: its branch follows the normal start.
