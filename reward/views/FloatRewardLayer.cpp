@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/RaycastPass.h"
+#include "reward/core/WebBridge.h"
 #include "reward/views/BouncingBubble.h"
 #include "reward/views/FloatBtn.h"
 #include "reward/views/FloatingReward.h"
@@ -56,6 +57,20 @@ FloatRewardLayer::Buttons FloatRewardLayer::BuildButtons(engine::RectTransform& 
     bubbleObject.SetActive(false);
     parachuteButton.gameObject().SetActive(false);
     return made;
+}
+
+void FloatRewardLayer::Update() {
+    WebBridge* bridge = WebBridge::Instance();
+    const bool pageOpen = bridge && bridge->pageView();
+    if (pageOpen && !pageReward_) {
+        const engine::Template* made = engine::Templates::Find(kPageTemplate);
+        if (!made) return;
+        engine::GameObject& object = engine::Instantiate(*made, &transform());
+        pageReward_ = object.GetComponent<WebViewFloatReward>();
+    } else if (!pageOpen && pageReward_) {
+        engine::Object::Destroy(&pageReward_->gameObject());
+        pageReward_ = nullptr;
+    }
 }
 
 void FloatRewardLayer::RegisterTemplate() {

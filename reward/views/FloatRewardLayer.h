@@ -15,6 +15,7 @@ namespace Reward {
 class BouncingBubble;
 class Parachute;
 class FloatBtn;
+class WebViewFloatReward;
 
 class FloatRewardLayer : public OverlayView {
 public:
@@ -31,6 +32,16 @@ public:
     static Buttons BuildButtons(engine::RectTransform& area, engine::GameObject& source);
 
     static void RegisterTemplate();
+
+    // The floating reward of the open reward page, or null while no page is open.
+    WebViewFloatReward* pageReward() const { return pageReward_.get(); }
+
+protected:
+    // Follows the web bridge: a floating reward floats over every open page and goes with it.
+    void Update() override;
+
+private:
+    engine::Ref<WebViewFloatReward> pageReward_;
 };
 
 }  // namespace Reward

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DeviceBridge.h"
+#include "engine/platform/TestPageView.h"
 #include "engine/platform/TestDeviceBridge.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/DeviceProfile.h"
@@ -15,6 +16,8 @@
 #include "reward/core/CmdNames.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
+#include "reward/core/WebBridge.h"
+#include "reward/views/ViewNames.h"
 #include "reward/views/FloatRewardLayer.h"
 #include "reward_views/ViewTestFixture.h"
 
@@ -176,6 +179,22 @@ TEST_F(WebViewFloatRewardTest, WithoutTheAdTheClickGrantsAtOnce) {
     EXPECT_TRUE(PendingAd::requests.empty());
     engine::Engine::StepSeconds(2);
     EXPECT_GT(Reward::PlayerWallet::Cash(), before);
+}
+
+TEST_F(WebViewFloatRewardTest, FloatsOverEveryOpenPageAndGoesWithIt) {
+    Configure(10, FloatStyles::kBubbleA, 0);
+    engine::TestPageViewFactory views;
+    Reward::WebBridge& bridge = Reward::AppFacade::Instance()->AddComponent<Reward::WebBridge>();
+    auto* layer = Open<Reward::FloatRewardLayer>(Reward::ViewNames::FloatReward);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->pageReward(), nullptr);
+    bridge.OpenPage("https://example.com/wall", nullptr);
+    engine::Engine::StepFrames(2);
+    ASSERT_NE(layer->pageReward(), nullptr) << "a page is open";
+    EXPECT_TRUE(layer->pageReward()->bubble->gameObject().activeSelf());
+    bridge.ClosePage();
+    engine::Engine::StepFrames(2);
+    EXPECT_EQ(layer->pageReward(), nullptr) << "the page closed";
 }
 
 }  // namespace
