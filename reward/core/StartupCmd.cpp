@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "reward/base/AdPlacements.h"
 #include "reward/base/AndroidBridge.h"
 #include "reward/base/AppFacade.h"
@@ -41,9 +42,11 @@ void StartupCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     AppFacade::Instance()->AddComponent<FullscreenAdManager>();
     AppFacade::Instance()->AddComponent<WebBridge>();
     auto self = std::static_pointer_cast<StartupCmd>(shared_from_this());
-    if (CommUtil::ByPassCA()) {
-        // The debug board is not part of this build: its branch follows the normal start.
-        CommUtil::Log("StartupCmd: debug mode; no debug board here, starting normally");
+    if (CommUtil::ByPassCA() && engine::Templates::Find(AppFacade::ResourcePathOf(ViewNames::DebugBoard))) {
+        // The testers' board first; the start goes on once it closes.
+        CommUtil::Log("StartupCmd: debug mode; the debug board opens before the start goes on");
+        AppFacade::ShowViewWithCallback(ViewNames::DebugBoard, [self](ArgsPtr args) { self->OnBoardClosed(args); });
+        return;
     }
     AppFacade::StartRoutine(NormalFollow(self));
 }

@@ -11,7 +11,9 @@
 #include "reward/views/Policy.h"
 #include "reward/views/RateApp.h"
 #include "reward/views/LaunchView.h"
+#include "reward/views/MagicCode.h"
 #include "reward/views/Setting.h"
+#include "reward/views/TestBoard.h"
 
 namespace Reward {
 
@@ -28,6 +30,8 @@ void RewardViews::RegisterTemplates() {
     Tolvane::View::Loading::Loading::RegisterTemplate();
     Props::RegisterTemplate();
     FloatRewardLayer::RegisterTemplate();
+    TestBoard::RegisterTemplate();
+    MagicCode::RegisterTemplate();
 }
 
 }  // namespace Reward
