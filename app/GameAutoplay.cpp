@@ -21,8 +21,20 @@
 #include "reward/base/DeviceProfile.h"
 #include "reward/core/AppConfig.h"
 #include "reward/core/PlayerWallet.h"
+#include "reward/base/AppRoot.h"
+#include "reward/base/ModuleBase.h"
+#include "reward/base/ObjectRegistry.h"
+#include "reward/core/CmdNames.h"
+#include "reward/core/RewardPopCmd.h"
+#include "reward/views/CardReward.h"
+#include "reward/views/CoinFlyEffect.h"
+#include "reward/views/DoubleReward.h"
+#include "reward/views/Guide.h"
 #include "reward/views/LaunchView.h"
+#include "reward/views/Reward.h"
+#include "reward/views/RewardCredit.h"
 #include "reward/views/ViewNames.h"
+#include "reward/views/WebViewReward.h"
 
 namespace Ringfall {
 namespace {
@@ -32,10 +44,72 @@ constexpr double kFrameTime = 1.0 / 60.0;
 constexpr double kLevelTimeLimit = 300.0;
 // Game seconds the launch view may take to load the game.
 constexpr double kLaunchTimeLimit = 60.0;
+// Game seconds after a win by which its reward must be answered and credited.
+constexpr double kWinSettleLimit = 120.0;
+constexpr double kCalmSeconds = 0.5;
 // Real seconds the reward run waits for the operator's configuration.
 constexpr double kConfigWaitSeconds = 10.0;
 
 using LevelDone = void (*)(std::FILE* out);
+// Runs every frame of the level loop, after the bot's own step.
+using FrameHook = void (*)();
+
+// Prints every credit of the reward layer as it lands: "credit: <US dollars> <source kind>".
+class CreditPrinter final : public Reward::ModuleBase {
+public:
+    inline static std::FILE* out = stdout;
+    // Level wins the reward layer heard of.
+    inline static int wins = 0;
+    void OnInit() override {
+        wins = 0;
+        Subscribe(Reward::CmdNames::LevelWin, [](Reward::ArgsPtr) { ++wins; });
+        Subscribe(Reward::RewardCredit::kCreditedEvent, [](Reward::ArgsPtr args) {
+            if (!args) return;
+            std::fprintf(out, "credit: %.2f %s\n", args->Get<double>(Reward::RewardCredit::kAmountKey),
+                         args->Get<std::string>(Reward::RewardCredit::kKindKey).c_str());
+        });
+    }
+};
+
+template <class T>
+T* OpenView(const std::string& name) {
+    return dynamic_cast<T*>(Reward::AppFacade::FindView(name));
+}
+
+}  // namespace
+
+void ClaimOfferedRewards() {
+    using Reward::ViewNames;
+    if (auto* guide = OpenView<Reward::Guide>(ViewNames::Guide); guide && guide->step) {
+        if (guide->step->targetAction && guide->targetHooked()) {
+            engine::GameObject* target = Reward::ObjectRegistry::Find(guide->step->targetName);
+            if (auto* button = target ? target->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
+        } else if (engine::Button* panel = guide->panelButton.get()) {
+            panel->onClick.Invoke();
+        }
+    }
+    if (auto* popup = OpenView<Reward::Reward>(ViewNames::Reward)) popup->OnClaim();
+    if (auto* popup = OpenView<Reward::DoubleReward>(ViewNames::DoubleReward)) {
+        if (Reward::DoubleReward::FreeDoublesTaken() == 0)
+            popup->OnDouble();
+        else
+            popup->OnClaim();
+    }
+    if (auto* popup = OpenView<Reward::CardReward>(ViewNames::CardReward)) {
+        if (popup->picks == 0) {
+            engine::GameObject* card = popup->cards.empty() ? nullptr : popup->cards.front().get();
+            if (auto* face = card ? card->GetComponent<Reward::CardFace>() : nullptr) face->OnTap();
+        } else {
+            popup->OnCollect();
+        }
+    }
+    if (auto* popup = OpenView<Reward::WebViewReward>(ViewNames::WebViewReward); popup && !popup->countingDown())
+        popup->GetOne();
+    for (const std::string* name : {&ViewNames::Props, &ViewNames::Setting, &ViewNames::RateApp})
+        if (Reward::AppFacade::IsViewOpen(*name)) Reward::AppFacade::CloseView(*name);
+}
+
+namespace {
 
 // An interstitial placeholder stays until closed: the bot closes it as a player would. A rewarded
 // one is left to count down, so its reward is earned.
@@ -46,8 +120,37 @@ void CloseShownInterstitial() {
     if (shown && shown->kind == engine::FullscreenAdKind::Interstitial) sdk->Close();
 }
 
+// A card's coins may still be on their way after its popup answered.
+bool CoinsInFlight() {
+    Reward::AppRoot* root = Reward::AppFacade::Root();
+    if (!root) return false;
+    for (const engine::Ref<engine::GameObject>& overlay : root->overlays())
+        if (overlay && overlay->GetComponent<Reward::CoinFlyEffect>()) return true;
+    return false;
+}
+
+// In earn mode a win asks for a reward a second later and the next level follows its answer: frames
+// go on (with the bot taking the reward) until the request is answered and its coins have landed.
+bool SettleWinReward(FrameHook eachFrame) {
+    const int winsBefore = CreditPrinter::wins;
+    double waited = 0.0;
+    double calm = 0.0;
+    while (waited < kWinSettleLimit) {
+        engine::Engine::Step(kFrameTime);
+        waited += kFrameTime;
+        CloseShownInterstitial();
+        eachFrame();
+        const bool settled =
+            CreditPrinter::wins > winsBefore && Reward::RewardPopCmd::OpenRequests() == 0 && !CoinsInFlight();
+        // A flight opened at a popup's close is still loading for a few frames: settled must hold a while.
+        calm = settled ? calm + kFrameTime : 0.0;
+        if (calm >= kCalmSeconds) return true;
+    }
+    return false;
+}
+
 // Plays `levels` levels of the loaded Game scene; `afterLevel` prints what follows each level line.
-int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
+int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, FrameHook eachFrame = nullptr) {
     const GameScene scene = FindGameScene();
     if (!scene.gameController || !scene.mouseDownZone) {
         std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
@@ -61,6 +164,7 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
         levelTime += kFrameTime;
         CloseShownInterstitial();
         const GameBot::Outcome outcome = bot.Step();
+        if (eachFrame) eachFrame();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
                 std::fprintf(out, "level %d: stalled\n",
@@ -71,6 +175,12 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel) {
         }
         std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
                      outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
+        std::fflush(out);
+        if (eachFrame && outcome == GameBot::Outcome::Win && Kestrune::RewardHooks::IsEarnMode() &&
+            !SettleWinReward(eachFrame)) {
+            std::fprintf(out, "level %d: the win's reward never settled\n", bot.lastLevel());
+            return 1;
+        }
         if (afterLevel) afterLevel(out);
         std::fflush(out);
         ++played;
@@ -149,6 +259,8 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     engine::Random::InitState(seed);
     SetRewardLayerEnabled(true);
     if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
+    CreditPrinter::out = out;
+    Reward::AppFacade::RegisterModule<CreditPrinter>();
 
     // The launch view: accept once when it asks, then wait until it has loaded the game afresh (a game
     // the start-up object loaded before it goes with that load).
@@ -180,7 +292,8 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     // The new game's first frame loads its level.
     engine::Engine::StepFrames(2, kFrameTime);
     // The configuration comes over real sockets: frames go on at a real pace until it is here.
-    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    const auto waitUntil =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
     while (Reward::AppConfig::HasService() && !Reward::DeviceProfile::IsEarnMode() &&
            std::chrono::steady_clock::now() < waitUntil) {
         engine::Engine::Step(kFrameTime);
@@ -188,7 +301,7 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     }
     std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
     std::fflush(out);
-    return PlayLevels(levels, out, &PrintWallet);
+    return PlayLevels(levels, out, &PrintWallet, &ClaimOfferedRewards);
 }
 
 int InstallAutoplayBot() {

@@ -5,15 +5,24 @@
 #include "core/Initialiser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/SceneLoaderInitModule.h"
 
 namespace Ringfall {
 
 using engine::GameObject;
 
 void BuildInitScene(Kestrune::ProjectInitSettings& settings) {
+    // With the reward layer, its launch view loads the game once the player accepted; the start-up
+    // object's own first load would put the game (and its HUD) under the launch view.
+    if (RewardLayerEnabled()) {
+        for (const auto& module : settings.InitModules()) {
+            if (auto* loader = dynamic_cast<Kestrune::SceneLoaderInitModule*>(module.get()))
+                loader->loadSceneOnStart = false;
+        }
+    }
     auto& root = GameObject::Create("Initialiser");
     auto& canvasObject = GameObject::Create<engine::RectTransform>("SystemCanvas", &root.transform());
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();

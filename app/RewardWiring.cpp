@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/RewardHooks.h"
-#include "tween/Tween.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/AppRoot.h"
 #include "reward/base/AppRootTemplate.h"
@@ -20,6 +19,7 @@
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/ShowAD.h"
 #include "reward/views/RewardViews.h"
+#include "tween/Tween.h"
 
 namespace Ringfall {
 namespace {
@@ -28,7 +28,8 @@ bool g_rewardLayer = false;
 
 // The wallet is a module of the running layer: a game played without the layer tells no one.
 bool WalletRunning() {
-    if (Reward::AppFacade::IsQuitting || !Reward::ComponentSingleton<Reward::AppFacade>::Existing()) return false;
+    if (Reward::AppFacade::IsQuitting || !Reward::ComponentSingleton<Reward::AppFacade>::Existing())
+        return false;
     try {
         Reward::AppFacade::GetModule<Reward::PlayerWallet>();
         return true;
@@ -38,8 +39,10 @@ bool WalletRunning() {
 }
 
 // The ad-show command answers once, with the failure key when nothing was shown or earned.
-void ShowAd(const std::string& command, const std::string& placement, Kestrune::RewardHooks::AdCallback callback) {
-    const bool layerRunning = Reward::ComponentSingleton<Reward::AppFacade>::Existing() && !Reward::AppFacade::IsQuitting;
+void ShowAd(const std::string& command, const std::string& placement,
+            Kestrune::RewardHooks::AdCallback callback) {
+    const bool layerRunning =
+        Reward::ComponentSingleton<Reward::AppFacade>::Existing() && !Reward::AppFacade::IsQuitting;
     if (!layerRunning || !Reward::AppFacade::HasCommand(command)) {
         // No layer running: "no ad", a frame later as the game's own door would answer.
         Kestrune::Tween::NextFrame([callback = std::move(callback)] {
@@ -58,8 +61,12 @@ void ShowAd(const std::string& command, const std::string& placement, Kestrune::
 
 }  // namespace
 
-void SetRewardLayerEnabled(bool enabled) { g_rewardLayer = enabled; }
-bool RewardLayerEnabled() { return g_rewardLayer; }
+void SetRewardLayerEnabled(bool enabled) {
+    g_rewardLayer = enabled;
+}
+bool RewardLayerEnabled() {
+    return g_rewardLayer;
+}
 
 void ConnectRewardLayer() {
     using Kestrune::RewardHooks;

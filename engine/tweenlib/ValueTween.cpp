@@ -110,10 +110,10 @@ void ValueTween::Step(float scaled, float unscaled) {
         const bool backwards = loopType_ == LoopType::Yoyo && (pass_ % 2 == 1);
         const float eased = Evaluate(ease_, t);
         // The ends are the exact values, never a computed neighbour of them.
-        const float value = eased >= 1.f ? (backwards ? from_ : to_)
+        const float value = eased >= 1.f   ? (backwards ? from_ : to_)
                             : eased <= 0.f ? (backwards ? to_ : from_)
-                            : backwards ? to_ + (from_ - to_) * eased
-                                        : from_ + (to_ - from_) * eased;
+                            : backwards    ? to_ + (from_ - to_) * eased
+                                           : from_ + (to_ - from_) * eased;
         if (onUpdate_) onUpdate_(value);
         if (!passDone || !active_) return;
         ++pass_;
@@ -157,8 +157,9 @@ void Tweens::StepAll(float scaled, float unscaled) {
 }
 
 std::size_t Tweens::ActiveCount() {
-    return static_cast<std::size_t>(std::count_if(Live().tweens.begin(), Live().tweens.end(),
-                                                  [](const TweenHandle& tween) { return tween->IsActive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(Live().tweens.begin(), Live().tweens.end(),
+                      [](const TweenHandle& tween) { return tween->IsActive(); }));
 }
 
 void Tweens::KillAll() {

@@ -38,7 +38,8 @@ AppConfigValues AppConfig::FromJson(const nlohmann::json& json, const std::strin
     values.debugAccessCode = Text(json, "debugAccessCode", file);
     if (!values.serviceHost.empty()) {
         const std::string pagePrefix = Text(json, "pagePrefix", file);
-        values.serviceUrl = Text(json, "servicePrefix", file) + values.serviceHost + Text(json, "serviceSuffix", file);
+        values.serviceUrl =
+            Text(json, "servicePrefix", file) + values.serviceHost + Text(json, "serviceSuffix", file);
         values.panelPageUrl = pagePrefix + values.serviceHost + Text(json, "panelPageSuffix", file);
         values.invitePageUrl = pagePrefix + values.serviceHost + Text(json, "invitePageSuffix", file);
         values.wallPageUrl = pagePrefix + values.serviceHost + Text(json, "wallPageSuffix", file);

@@ -22,7 +22,7 @@
 #include "reward/core/AttributionModule.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/LaunchCmd.h"
-#include "reward/core/LevelWinRelay.h"
+#include "reward/core/GuideModule.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/RewardPopCmd.h"
@@ -73,7 +73,8 @@ engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
     AndroidBridge::Init();
     LocalCurrency::Instance().UpdateSimISO();
     CommUtil::Log("StartupCmd: SDKs started; showing the launch view");
-    const engine::RoutineHandle showing = AppFacade::StartRoutine(AppFacade::CoShow(ViewNames::Launch, nullptr));
+    const engine::RoutineHandle showing =
+        AppFacade::StartRoutine(AppFacade::CoShow(ViewNames::Launch, nullptr));
     co_await showing;
 
     CommUtil::Log("StartupCmd: launch view up; registering the reward layer");
@@ -99,12 +100,12 @@ void StartupCmd::RegisterAll() {
     const auto started = std::chrono::steady_clock::now();
     AppFacade::RegisterModule<PlayerWallet>();
     AppFacade::RegisterModule<RemoteConfigModule>();
-    // Until the in-game reward panel answers the level-win event, this goes on to the next level.
-    AppFacade::RegisterModule<LevelWinRelay>();
+    AppFacade::RegisterModule<GuideModule>();
     AppFacade::RegisterModule<AttributionModule>();
 
     // The program may have registered the HTTP command before the layer started.
-    if (!AppFacade::HasCommand(BaseEventNames::HttpPost)) AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
+    if (!AppFacade::HasCommand(BaseEventNames::HttpPost))
+        AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpPost);
     if (!AppFacade::HasCommand(BaseEventNames::HttpRequest))
         AppFacade::RegisterCommand<HttpCmd>(BaseEventNames::HttpRequest);
     AppFacade::RegisterCommand<ShowAD>(BaseEventNames::ShowRewarded);
@@ -112,7 +113,6 @@ void StartupCmd::RegisterAll() {
     AppFacade::RegisterCommand<LaunchCmd>(BaseEventNames::Launch);
     AppFacade::RegisterCommand<LoadCmd>(LoadCmd::kCommandName);
     AppFacade::RegisterCommand<RewardPopCmd>(CmdNames::RewardPop);
-    AppFacade::RegisterCommand<LaunchCmd>(BaseEventNames::Launch);
     AppFacade::StartModules();
 
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

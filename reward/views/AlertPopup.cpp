@@ -40,8 +40,10 @@ void AlertPopup::RegisterTemplate() {
         engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.1f, 0.35f}, {0.9f, 0.65f},
                                                engine::Color(0.12f, 0.12f, 0.18f, 1.f));
         auto& view = root.AddComponent<AlertPopup>();
-        view.titleLabel = &ViewLayout::Label("Title", panel.transform(), {0.f, 0.75f}, {1.f, 1.f}, "Notice", 56);
-        view.messageLabel = &ViewLayout::Label("Message", panel.transform(), {0.05f, 0.3f}, {0.95f, 0.75f}, "", 44);
+        view.titleLabel =
+            &ViewLayout::Label("Title", panel.transform(), {0.f, 0.75f}, {1.f, 1.f}, "Notice", 56);
+        view.messageLabel =
+            &ViewLayout::Label("Message", panel.transform(), {0.05f, 0.3f}, {0.95f, 0.75f}, "", 44);
         view.okButton = &ViewLayout::Button("OkButton", panel.transform(), {0.3f, 0.05f}, {0.7f, 0.25f}, "OK",
                                             engine::Color(0.2f, 0.58f, 0.3f, 1.f));
     });

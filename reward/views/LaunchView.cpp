@@ -80,7 +80,8 @@ void LaunchView::SetProgress(float value) {
     if (engine::Image* bar = progressBar.get()) bar->SetFillAmount(value);
     if (engine::Text* label = percentLabel.get()) {
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%.0f", std::isfinite(value) ? static_cast<double>(value) * 100.0 : 0.0);
+        std::snprintf(buffer, sizeof buffer, "%.0f",
+                      std::isfinite(value) ? static_cast<double>(value) * 100.0 : 0.0);
         label->SetText(buffer + kPercentSuffix);
     }
     // The tween's last value is the end value itself, so a report of 1 arrives as 1; anything at or
@@ -119,19 +120,23 @@ void LaunchView::RegisterTemplate() {
                         engine::Color(0.08f, 0.08f, 0.14f, 1.f));
         ViewLayout::Label("Title", content.transform(), {0.f, 0.6f}, {1.f, 0.8f}, "Ringfall", 120);
         auto& view = root.AddComponent<LaunchView>();
-        view.acceptButton = &ViewLayout::Button("AcceptButton", content.transform(), {0.2f, 0.3f}, {0.8f, 0.38f},
-                                                "Accept and play", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
+        view.acceptButton =
+            &ViewLayout::Button("AcceptButton", content.transform(), {0.2f, 0.3f}, {0.8f, 0.38f},
+                                "Accept and play", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
         view.infoButton = &ViewLayout::Button("InfoButton", content.transform(), {0.3f, 0.2f}, {0.7f, 0.26f},
                                               "Privacy policy", engine::Color(0.25f, 0.35f, 0.6f, 1.f));
-        engine::GameObject& group = ViewLayout::Area("Loading", content.transform(), {0.1f, 0.3f}, {0.9f, 0.4f});
+        engine::GameObject& group =
+            ViewLayout::Area("Loading", content.transform(), {0.1f, 0.3f}, {0.9f, 0.4f});
         view.loadingGroup = &group;
-        ViewLayout::Box("Track", group.transform(), {0.f, 0.4f}, {1.f, 0.6f}, engine::Color(0.2f, 0.2f, 0.25f, 1.f));
-        engine::Image& bar =
-            ViewLayout::Box("Bar", group.transform(), {0.f, 0.4f}, {1.f, 0.6f}, engine::Color(0.95f, 0.75f, 0.2f, 1.f));
+        ViewLayout::Box("Track", group.transform(), {0.f, 0.4f}, {1.f, 0.6f},
+                        engine::Color(0.2f, 0.2f, 0.25f, 1.f));
+        engine::Image& bar = ViewLayout::Box("Bar", group.transform(), {0.f, 0.4f}, {1.f, 0.6f},
+                                             engine::Color(0.95f, 0.75f, 0.2f, 1.f));
         bar.SetType(engine::Image::Type::Filled);
         bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
         view.progressBar = &bar;
-        view.percentLabel = &ViewLayout::Label("Percent", group.transform(), {0.f, 0.65f}, {1.f, 1.f}, "", 48);
+        view.percentLabel =
+            &ViewLayout::Label("Percent", group.transform(), {0.f, 0.65f}, {1.f, 1.f}, "", 48);
     });
 }
 

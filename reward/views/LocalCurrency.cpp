@@ -111,8 +111,9 @@ const engine::UiTexture* LocalCurrency::GetSprite(const std::string& kind, std::
     const std::string key = current_->iso + kCacheSeparator + kind + kCacheSeparator + std::to_string(index);
     if (const auto found = spriteCache_.find(key); found != spriteCache_.end()) return found->second;
     const engine::UiTexture* sprite =
-        index < current_->methods.size() ? Load(kResourceFolder + kind + kPathSeparator + current_->methods[index])
-                                         : nullptr;
+        index < current_->methods.size()
+            ? Load(kResourceFolder + kind + kPathSeparator + current_->methods[index])
+            : nullptr;
     spriteCache_.emplace(key, sprite);
     return sprite;
 }

@@ -29,8 +29,8 @@ void Policy::RegisterTemplate() {
             40);
         text.SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1.f));
         auto& view = root.AddComponent<Policy>();
-        view.backButton = &ViewLayout::Button("BackButton", page.transform(), {0.3f, 0.03f}, {0.7f, 0.13f}, "Back",
-                                              engine::Color(0.25f, 0.35f, 0.6f, 1.f));
+        view.backButton = &ViewLayout::Button("BackButton", page.transform(), {0.3f, 0.03f}, {0.7f, 0.13f},
+                                              "Back", engine::Color(0.25f, 0.35f, 0.6f, 1.f));
     });
 }
 

@@ -1,8 +1,8 @@
 #include "reward/views/RateApp.h"
 
 #include "engine/core/Template.h"
-#include "engine/ui/Image.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "reward/base/AppFacade.h"
 #include "reward/base/CommUtil.h"
 #include "reward/base/DeviceProfile.h"
@@ -54,7 +54,8 @@ engine::Routine RateApp::ShowStar() {
         const engine::Color start = star->color();
         engine::Ref<engine::Image> image = ref;
         auto tween = engine::tweenlib::Tweens::To(0.f, 1.f, kStarSeconds, [image, start](float t) {
-            if (engine::Image* live = image.get()) live->SetColor(engine::Color::Lerp(start, engine::Color::white, t));
+            if (engine::Image* live = image.get())
+                live->SetColor(engine::Color::Lerp(start, engine::Color::white, t));
         });
         tween->SetEase(engine::tweenlib::Ease::OutElastic).SetTarget(star);
         tweens_.push_back(tween);
@@ -67,15 +68,19 @@ engine::Routine RateApp::ShowStar() {
     const engine::Vector3 start = handPose->localPosition();
     engine::Ref<engine::Transform> pose(handPose);
     auto move = engine::tweenlib::Tweens::To(0.f, 1.f, kHandSeconds, [pose, start](float t) {
-        if (engine::Transform* live = pose.get()) live->SetLocalPosition(engine::Vector3::LerpUnclamped(start, kHandEnd, t));
+        if (engine::Transform* live = pose.get())
+            live->SetLocalPosition(engine::Vector3::LerpUnclamped(start, kHandEnd, t));
     });
-    move->SetEase(engine::tweenlib::Ease::OutCubic).SetLoops(-1, engine::tweenlib::LoopType::Yoyo).SetTarget(handPose);
+    move->SetEase(engine::tweenlib::Ease::OutCubic)
+        .SetLoops(-1, engine::tweenlib::LoopType::Yoyo)
+        .SetTarget(handPose);
     tweens_.push_back(move);
 }
 
 void RateApp::OnStar(int index) {
     CommUtil::Log("RateApp: star " + std::to_string(index));
-    if (index == static_cast<int>(kStarCount) - 1) engine::Application::OpenURL(kStorePrefix + AppConfig::Get().packageId);
+    if (index == static_cast<int>(kStarCount) - 1)
+        engine::Application::OpenURL(kStorePrefix + AppConfig::Get().packageId);
     Close();
 }
 
@@ -84,22 +89,24 @@ void RateApp::RegisterTemplate() {
         engine::GameObject& content = ViewLayout::Content(root);
         engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.08f, 0.35f}, {0.92f, 0.65f},
                                                engine::Color(0.12f, 0.12f, 0.18f, 1.f));
-        ViewLayout::Label("Title", panel.transform(), {0.f, 0.7f}, {1.f, 0.95f}, "Enjoying the game? Rate it!", 50);
+        ViewLayout::Label("Title", panel.transform(), {0.f, 0.7f}, {1.f, 0.95f},
+                          "Enjoying the game? Rate it!", 50);
         auto& view = root.AddComponent<RateApp>();
         for (std::size_t i = 0; i < kStarCount; ++i) {
             const float left = 0.05f + 0.18f * static_cast<float>(i);
-            engine::Button& button = ViewLayout::Button("Star" + std::to_string(i + 1), panel.transform(),
-                                                        {left, 0.3f}, {left + 0.16f, 0.62f}, "",
-                                                        engine::Color(0.f, 0.f, 0.f, 0.f));
-            view.stars.emplace_back(&ViewLayout::Box("Star", button.transform(), {0.1f, 0.1f}, {0.9f, 0.9f}, kUnlit));
+            engine::Button& button =
+                ViewLayout::Button("Star" + std::to_string(i + 1), panel.transform(), {left, 0.3f},
+                                   {left + 0.16f, 0.62f}, "", engine::Color(0.f, 0.f, 0.f, 0.f));
+            view.stars.emplace_back(
+                &ViewLayout::Box("Star", button.transform(), {0.1f, 0.1f}, {0.9f, 0.9f}, kUnlit));
         }
         engine::Image& handImage = ViewLayout::Box("Hand", panel.transform(), {0.8f, 0.2f}, {0.9f, 0.35f},
                                                    engine::Color(1.f, 0.85f, 0.6f, 1.f));
         handImage.SetRaycastTarget(false);
         view.hand = &handImage.gameObject();
         view.handTransform = &handImage.transform();
-        view.closeButton = &ViewLayout::Button("CloseButton", panel.transform(), {0.85f, 0.85f}, {0.98f, 0.98f}, "X",
-                                               engine::Color(0.5f, 0.2f, 0.2f, 1.f));
+        view.closeButton = &ViewLayout::Button("CloseButton", panel.transform(), {0.85f, 0.85f},
+                                               {0.98f, 0.98f}, "X", engine::Color(0.5f, 0.2f, 0.2f, 1.f));
     });
 }
 

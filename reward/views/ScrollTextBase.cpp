@@ -10,6 +10,7 @@
 namespace Reward {
 
 void ScrollTextBase::Awake() {
+    langText = gameObject().GetComponent<LangText>();
     text = gameObject().GetComponent<engine::Text>();
     Show(1.f);
 }
@@ -49,7 +50,10 @@ void ScrollTextBase::Roll() {
 }
 
 void ScrollTextBase::Write(const std::string& label) {
-    if (engine::Text* target = text.get()) target->SetText(label);
+    if (LangText* localized = langText.get())
+        localized->SetValues(label);
+    else if (engine::Text* plain = text.get())
+        plain->SetText(label);
 }
 
 void ScrollCash::Show(float t) {

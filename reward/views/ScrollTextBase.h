@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/tweenlib/ValueTween.h"
 #include "engine/ui/Text.h"
+#include "reward/base/LangText.h"
 
 namespace Reward {
 
@@ -18,6 +19,8 @@ public:
     float delta = 0.f;
     // Not 0, so that a first value of 0 still rolls.
     float target = 0.00001f;
+    // The localized label on the same object takes the text as its one argument; else the plain text.
+    engine::Ref<LangText> langText;
     engine::Ref<engine::Text> text;
     engine::tweenlib::TweenHandle tween;
 

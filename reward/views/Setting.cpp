@@ -1,9 +1,9 @@
 #include "reward/views/Setting.h"
 
 #include "engine/core/Template.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "reward/base/AppFacade.h"
 #include "reward/views/ViewLayout.h"
 #include "reward/views/ViewNames.h"
@@ -46,16 +46,17 @@ void Setting::RegisterTemplate() {
         ViewLayout::Label("Title", panel.transform(), {0.f, 0.82f}, {1.f, 0.98f}, "Settings", 56);
         auto& view = root.AddComponent<Setting>();
         const engine::Color blue(0.25f, 0.35f, 0.6f, 1.f);
-        view.openButtonA = &ViewLayout::Button("PrivacyButton", panel.transform(), {0.15f, 0.6f}, {0.85f, 0.75f},
-                                               "Privacy policy", blue);
-        view.openButtonB = &ViewLayout::Button("TermsButton", panel.transform(), {0.15f, 0.4f}, {0.85f, 0.55f},
-                                               "Terms of use", blue);
-        engine::Button& versionButton = ViewLayout::Button("VersionButton", panel.transform(), {0.15f, 0.08f},
-                                                           {0.85f, 0.22f}, "", engine::Color(0.f, 0.f, 0.f, 0.f));
+        view.openButtonA = &ViewLayout::Button("PrivacyButton", panel.transform(), {0.15f, 0.6f},
+                                               {0.85f, 0.75f}, "Privacy policy", blue);
+        view.openButtonB = &ViewLayout::Button("TermsButton", panel.transform(), {0.15f, 0.4f},
+                                               {0.85f, 0.55f}, "Terms of use", blue);
+        engine::Button& versionButton =
+            ViewLayout::Button("VersionButton", panel.transform(), {0.15f, 0.08f}, {0.85f, 0.22f}, "",
+                               engine::Color(0.f, 0.f, 0.f, 0.f));
         view.versionButton = &versionButton;
         view.version = versionButton.gameObject().GetComponentInChildren<engine::Text>();
-        view.closeButton = &ViewLayout::Button("CloseButton", panel.transform(), {0.85f, 0.87f}, {0.98f, 0.98f}, "X",
-                                               engine::Color(0.5f, 0.2f, 0.2f, 1.f));
+        view.closeButton = &ViewLayout::Button("CloseButton", panel.transform(), {0.85f, 0.87f},
+                                               {0.98f, 0.98f}, "X", engine::Color(0.5f, 0.2f, 0.2f, 1.f));
     });
 }
 

@@ -11,7 +11,8 @@ namespace Reward {
 using Kestrune::AdsUiBuilder;
 
 engine::GameObject& ViewLayout::Content(engine::GameObject& root) {
-    engine::GameObject& content = engine::GameObject::Create<engine::RectTransform>("Content", &root.transform());
+    engine::GameObject& content =
+        engine::GameObject::Create<engine::RectTransform>("Content", &root.transform());
     auto& rect = static_cast<engine::RectTransform&>(content.transform());
     rect.SetSizeDelta(engine::Vector2(kWidth, kHeight));
     return content;
@@ -44,7 +45,8 @@ engine::Text& ViewLayout::Label(const std::string& name, engine::Transform& pare
 }
 
 engine::Button& ViewLayout::Button(const std::string& name, engine::Transform& parent, engine::Vector2 min,
-                                   engine::Vector2 max, const std::string& label, const engine::Color& color) {
+                                   engine::Vector2 max, const std::string& label,
+                                   const engine::Color& color) {
     engine::GameObject& area = Area(name + "Area", parent, min, max);
     return AdsUiBuilder::MakeButton(name, area.transform(), label, color, nullptr);
 }

@@ -26,6 +26,9 @@ struct ViewNames {
     inline static const std::string CoinFly = "CoinFlyEffect";
     inline static const std::string Loading = "Loading";
     inline static const std::string Props = "Props";
+    // The new-player guide's step view and the highlight view.
+    inline static const std::string Guide = "Guide";
+    inline static const std::string HighLight = "HighLight";
     // The floating reward over the game.
     inline static const std::string FloatReward = "FloatReward";
 };

@@ -9,10 +9,11 @@ using Reward::AppConfig;
 namespace {
 
 nlohmann::json Asset(const std::string& host) {
-    return {{"packageId", "com.example"},       {"version", "2.0"},        {"rewardedUnit1", "r1"},
-            {"serviceHost", host},              {"servicePrefix", "https://api."},
-            {"serviceSuffix", ""},              {"pagePrefix", "https://h5."}, {"panelPageSuffix", "/panel"},
-            {"invitePageSuffix", "/invite"},    {"wallPageSuffix", "/wall"}};
+    return {{"packageId", "com.example"},      {"version", "2.0"},
+            {"rewardedUnit1", "r1"},           {"serviceHost", host},
+            {"servicePrefix", "https://api."}, {"serviceSuffix", ""},
+            {"pagePrefix", "https://h5."},     {"panelPageSuffix", "/panel"},
+            {"invitePageSuffix", "/invite"},   {"wallPageSuffix", "/wall"}};
 }
 
 TEST(AppConfig, AddressesAreTheirPrefixTheHostAndTheirSuffix) {

@@ -24,9 +24,12 @@ TEST_F(StartupCmdTest, AdIdsFillTheFirstSevenPlacementEntriesInOrder) {
     const std::string untouched = Reward::AdPlacements::BannerShownEvent;
     StartupCmd::SetAdUnitIds();
     using Reward::AdPlacements;
-    const std::string entries[] = {AdPlacements::RewardedUnit1,     AdPlacements::RewardedUnit2,
-                                   AdPlacements::InterstitialUnit1, AdPlacements::InterstitialUnit2,
-                                   AdPlacements::Banner,            AdPlacements::Extra1,
+    const std::string entries[] = {AdPlacements::RewardedUnit1,
+                                   AdPlacements::RewardedUnit2,
+                                   AdPlacements::InterstitialUnit1,
+                                   AdPlacements::InterstitialUnit2,
+                                   AdPlacements::Banner,
+                                   AdPlacements::Extra1,
                                    AdPlacements::Extra2};
     const std::string expected[] = {"r1", "r2", "i1", "i2", "banner", "extra", "extra"};
     for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(entries[i], expected[i]) << "entry " << i;
@@ -34,7 +37,8 @@ TEST_F(StartupCmdTest, AdIdsFillTheFirstSevenPlacementEntriesInOrder) {
 }
 
 TEST_F(StartupCmdTest, StartsTheSdksShowsTheLaunchViewThenRegistersModulesAndCommandsInOrder) {
-    static_cast<engine::TestDeviceBridge&>(engine::DeviceBridge::Get()).SetText(engine::DeviceText::SimCountry, "VN");
+    static_cast<engine::TestDeviceBridge&>(engine::DeviceBridge::Get())
+        .SetText(engine::DeviceText::SimCountry, "VN");
     StartLayer();
     EXPECT_EQ(engine::Application::targetFrameRate(), Reward::Entry::kFrameRate);
     EXPECT_TRUE(AppFacade::ModuleNames().empty()) << "nothing registers before the launch view is up";
@@ -46,11 +50,20 @@ TEST_F(StartupCmdTest, StartsTheSdksShowsTheLaunchViewThenRegistersModulesAndCom
     ASSERT_GE(modules.size(), 2u);
     EXPECT_NE(modules[0].find("PlayerWallet"), std::string::npos) << modules[0];
     EXPECT_NE(modules[1].find("RemoteConfigModule"), std::string::npos) << modules[1];
-    for (const std::string& name : {BaseEventNames::HttpPost, BaseEventNames::HttpRequest, BaseEventNames::ShowRewarded,
-                                    BaseEventNames::ShowInterstitial, Reward::LoadCmd::kCommandName})
+    for (const std::string& name :
+         {BaseEventNames::HttpPost, BaseEventNames::HttpRequest, BaseEventNames::ShowRewarded,
+          BaseEventNames::ShowInterstitial, Reward::LoadCmd::kCommandName})
         EXPECT_TRUE(AppFacade::HasCommand(name)) << name;
     EXPECT_EQ(Reward::DeviceProfile::VersionName(), "1.2.3");
     EXPECT_EQ(Reward::DeviceProfile::VersionCode(), Reward::AppConfig::kVersionCode);
+}
+
+TEST_F(StartupCmdTest, TheLaunchCommandRunsOnALaterFrameThanTheRegistration) {
+    StartLayer();
+    ASSERT_TRUE(engine::Engine::StepUntil([] { return !AppFacade::ModuleNames().empty(); }, 60));
+    EXPECT_TRUE(AppFacade::HasCommand(BaseEventNames::Launch)) << "posted, not yet run";
+    engine::Engine::StepFrames(2);
+    EXPECT_FALSE(AppFacade::HasCommand(BaseEventNames::Launch)) << "it ran and took its name off the hub";
 }
 
 TEST_F(StartupCmdTest, ASecondRootStartsNothing) {
@@ -112,7 +125,8 @@ TEST(StartupCmd, TheLoggedTimeIsTheMillisecondsPart) {
         double seconds;
         int logged;
     } cases[] = {{0.0, 0}, {0.25, 250}, {1.25, 250}, {2.999, 999}, {3.0, 0}, {-1.0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(StartupCmd::MillisecondsPart(c.seconds), c.logged) << c.seconds << " s";
+    for (const Case& c : cases)
+        EXPECT_EQ(StartupCmd::MillisecondsPart(c.seconds), c.logged) << c.seconds << " s";
 }
 
 }  // namespace

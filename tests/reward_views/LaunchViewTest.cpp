@@ -16,7 +16,9 @@ namespace {
 
 class LaunchViewTest : public StartupTest {
 protected:
-    static bool Shown(engine::Component* component) { return component && component->gameObject().activeSelf(); }
+    static bool Shown(engine::Component* component) {
+        return component && component->gameObject().activeSelf();
+    }
     static bool GroupShown(LaunchView& view) { return view.loadingGroup && view.loadingGroup->activeSelf(); }
     // The loading runs 240 frames; the scene change and its cover fades take a few more.
     static bool StepUntilGameLoaded() {
@@ -82,7 +84,8 @@ TEST_F(LaunchViewTest, ProgressBelowOneOnlyMovesTheBarAndOneFinishes) {
         EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), value);
         EXPECT_FALSE(view->finished()) << value;
     }
-    EXPECT_EQ(view->percentLabel->text(), "100" + LaunchView::kPercentSuffix) << "99.9 rounds for the label only";
+    EXPECT_EQ(view->percentLabel->text(), "100" + LaunchView::kPercentSuffix)
+        << "99.9 rounds for the label only";
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), LaunchView::kGameScene) << "no scene change yet";
     report(1.f);
     EXPECT_FALSE(view->finished()) << "the bar gets there through its tween";

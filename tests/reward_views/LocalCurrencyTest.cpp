@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(LocalCurrencyTest, TheTableHasItsRatesMethodCountsAndUniqueCodes) {
-    const float rates[] = {1, 1, 1, 1, 74.8f, 14560, 31.43f, 4.13f, 23065, 48.54f,
-                           5.56f, 15.66f, 77.16f, 14.6f, 3.67f, 141.78f, 225, 1500, 5000, 20};
+    const float rates[] = {1,     1,      1,      1,     74.8f, 14560,   31.43f, 4.13f, 23065, 48.54f,
+                           5.56f, 15.66f, 77.16f, 14.6f, 3.67f, 141.78f, 225,    1500,  5000,  20};
     const std::size_t methods[] = {1, 2, 2, 2, 6, 3, 1, 6, 6, 1, 3, 3, 2, 1, 1, 2, 2, 3, 2, 2};
     std::set<std::string> codes;
     for (std::size_t i = 0; i < LocalCurrency::kRowCount; ++i) {
@@ -34,7 +34,8 @@ TEST_F(LocalCurrencyTest, TheTableHasItsRatesMethodCountsAndUniqueCodes) {
         codes.insert(row.iso);
     }
     EXPECT_EQ(codes.size(), LocalCurrency::kRowCount);
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(LocalCurrency::Rows()[i].prefix, LocalCurrency::Rows()[0].prefix);
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(LocalCurrency::Rows()[i].prefix, LocalCurrency::Rows()[0].prefix);
     // Shared methods: the same names in the places the table fixes.
     const auto& rows = LocalCurrency::Rows();
     EXPECT_EQ(rows[4].methods[2], rows[0].methods[0]);

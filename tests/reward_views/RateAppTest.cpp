@@ -43,7 +43,8 @@ TEST_F(RateAppTest, StarsLightUpInTurnThenTheHandMovesAndTheFlagIsSet) {
     EXPECT_EQ(view->stars[0]->color(), engine::Color::white);
     EXPECT_NE(view->stars[1]->color(), engine::Color::white) << "one star at a time";
     engine::Engine::StepSeconds(1.0);
-    for (std::size_t i = 0; i < RateApp::kStarCount; ++i) EXPECT_EQ(view->stars[i]->color(), engine::Color::white) << i;
+    for (std::size_t i = 0; i < RateApp::kStarCount; ++i)
+        EXPECT_EQ(view->stars[i]->color(), engine::Color::white) << i;
     EXPECT_TRUE(view->hand->activeSelf());
     const engine::Vector3 start = view->handTransform->localPosition();
     engine::Engine::StepSeconds(0.3);
@@ -55,10 +56,14 @@ TEST_F(RateAppTest, OnlyTheFifthStarOpensTheStoreAndEveryStarCloses) {
         opened.clear();
         RateApp* view = Open<RateApp>(ViewNames::RateApp);
         ASSERT_NE(view, nullptr) << star;
-        view->stars[static_cast<std::size_t>(star)]->gameObject().GetComponentInParent<engine::Button>()->onClick.Invoke();
+        view->stars[static_cast<std::size_t>(star)]
+            ->gameObject()
+            .GetComponentInParent<engine::Button>()
+            ->onClick.Invoke();
         EXPECT_FALSE(Reward::AppFacade::IsViewOpen(ViewNames::RateApp)) << "star " << star;
         const std::vector<std::string> expected =
-            star == 4 ? std::vector<std::string>{RateApp::kStorePrefix + "com.example.game"} : std::vector<std::string>{};
+            star == 4 ? std::vector<std::string>{RateApp::kStorePrefix + "com.example.game"}
+                      : std::vector<std::string>{};
         EXPECT_EQ(opened, expected) << "star " << star;
         engine::Engine::StepFrames(2);
     }

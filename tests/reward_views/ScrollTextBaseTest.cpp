@@ -4,6 +4,7 @@
 
 #include "ViewTestFixture.h"
 #include "engine/ui/Text.h"
+#include "reward/base/LangText.h"
 #include "reward/views/ScrollTextBase.h"
 
 using Reward::ScrollCash;
@@ -89,6 +90,18 @@ TEST_F(ScrollTextBaseTest, AValueSetWhileInactiveIsShownWhenEnabledAgain) {
     number.gameObject().SetActive(true);
     engine::Engine::StepSeconds(0.6);
     EXPECT_EQ(Shown(number), "12");
+}
+
+TEST_F(ScrollTextBaseTest, ALocalizedLabelTakesTheTextAsItsArgument) {
+    engine::GameObject& object = engine::GameObject::Create<engine::RectTransform>("label");
+    engine::Text& text = object.AddComponent<engine::Text>();
+    text.SetText("Cash: {0}");
+    object.AddComponent<Reward::LangText>();
+    ScrollCash& cash = object.AddComponent<ScrollCash>();
+    engine::Engine::StepFrames(1);
+    cash.SetValue(3.f);
+    engine::Engine::StepSeconds(0.6);
+    EXPECT_EQ(text.text(), "Cash: " + Money(3));
 }
 
 TEST_F(ScrollTextBaseTest, ADestroyedLabelStopsItsRoll) {

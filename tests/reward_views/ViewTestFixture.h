@@ -27,7 +27,8 @@ protected:
         engine::GameObject& scene = make("scene layer");
         static_cast<engine::RectTransform&>(scene.transform()).SetSizeDelta({1080, 1920});
         engine::GameObject& panels = make("panel layer");
-        engine::GameObject& mask = engine::GameObject::Create<engine::RectTransform>("mask", &panels.transform());
+        engine::GameObject& mask =
+            engine::GameObject::Create<engine::RectTransform>("mask", &panels.transform());
         root->sceneLayer = static_cast<engine::RectTransform*>(&scene.transform());
         root->panelLayer = &panels.transform();
         root->mask = &mask;
