@@ -26,6 +26,8 @@
 #include "reward/base/ObjectRegistry.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/RewardPopCmd.h"
+#include "reward/views/FloatRewardLayer.h"
+#include "reward/views/FloatingReward.h"
 #include "reward/views/CardReward.h"
 #include "reward/views/CoinFlyEffect.h"
 #include "reward/views/DoubleReward.h"
@@ -86,6 +88,15 @@ void ClaimOfferedRewards() {
             if (auto* button = target ? target->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
         } else if (engine::Button* panel = guide->panelButton.get()) {
             panel->onClick.Invoke();
+        }
+    }
+    // A floating reward that shows is tapped; the popup it opens is claimed below on a later frame.
+    if (auto* layer = OpenView<Reward::FloatRewardLayer>(ViewNames::FloatReward)) {
+        if (auto* floating = layer->gameObject().GetComponentInChildren<Reward::FloatingReward>(true)) {
+            if (floating->bubble && floating->bubble->gameObject().activeInHierarchy())
+                floating->bubble->OnClicked();
+            else if (floating->parachute && floating->parachute->gameObject().activeInHierarchy())
+                floating->parachute->OnClicked();
         }
     }
     if (auto* popup = OpenView<Reward::Reward>(ViewNames::Reward)) popup->OnClaim();

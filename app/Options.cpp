@@ -29,7 +29,7 @@ const char* UsageText() {
            "  --data-dir PATH   Keep preferences in PATH instead of the user's data folder.\n"
            "  --seed N          Seed the random number source, for a repeatable run.\n"
            "  --operator URL    Talk to the operator's service at URL (http or https), e.g. operator-stub's address.\n"
-           "  --debug-board     Open the testers' debug board before the game; the game starts once it is closed.\n";
+           "  --debug-board     Open the testers' debug board first; the reward layer starts once it is closed.\n";
 }
 
 Options ParseOptions(int argc, const char* const* argv) {
