@@ -98,6 +98,7 @@ void ClaimOfferedRewards() {
             else if (floating->parachute && floating->parachute->gameObject().activeInHierarchy())
                 floating->parachute->OnClicked();
         }
+        if (Reward::FloatBtn* countDown = layer->countDown.get(); countDown && countDown->claimable) countDown->OnClick();
     }
     if (auto* popup = OpenView<Reward::Reward>(ViewNames::Reward)) popup->OnClaim();
     if (auto* popup = OpenView<Reward::DoubleReward>(ViewNames::DoubleReward)) {

@@ -59,6 +59,27 @@ FloatRewardLayer::Buttons FloatRewardLayer::BuildButtons(engine::RectTransform& 
     return made;
 }
 
+FloatBtn& FloatRewardLayer::BuildCountDown(engine::Transform& parent) {
+    engine::Button& button = ClickableBox("CountDown", parent, {0.82f, 0.6f}, {0.98f, 0.69f},
+                                          engine::Color(0.2f, 0.45f, 0.85f, 0.95f), "");
+    engine::GameObject& object = button.gameObject();
+    auto& ring = ViewLayout::Box("Ring", object.transform(), {0.f, 0.f}, {1.f, 1.f}, engine::Color(1.f, 1.f, 1.f, 0.35f));
+    ring.SetType(engine::Image::Type::Filled);
+    ring.SetFillMethod(engine::Image::FillMethod::Radial360);
+    ring.SetRaycastTarget(false);
+    auto& entry = object.AddComponent<FloatBtn>();
+    entry.entryName = kCountDownEntry;
+    entry.ring = &ring;
+    if (engine::Transform* label = object.transform().Find("Label")) entry.label = label->GetComponent<engine::Text>();
+    entry.claimGlow = &ViewLayout::Box("Glow", object.transform(), {-0.1f, -0.1f}, {1.1f, 1.1f},
+                                       engine::Color(1.f, 0.9f, 0.3f, 0.3f))
+                           .gameObject();
+    entry.claimGlow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    entry.claimVisual =
+        &ViewLayout::Label("Claim", object.transform(), {0.f, -0.4f}, {1.f, 0.f}, "$", 48).gameObject();
+    return entry;
+}
+
 void FloatRewardLayer::Update() {
     WebBridge* bridge = WebBridge::Instance();
     const bool pageOpen = bridge && bridge->pageView();
@@ -83,6 +104,7 @@ void FloatRewardLayer::RegisterTemplate() {
             BuildButtons(static_cast<engine::RectTransform&>(content.transform()), holder);
         controller.bubble = buttons.bubble;
         controller.parachute = buttons.parachute;
+        root.GetComponent<FloatRewardLayer>()->countDown = &BuildCountDown(content.transform());
     });
 
     engine::Templates::Register(kPageTemplate, [](engine::GameObject& root) {
@@ -97,24 +119,7 @@ void FloatRewardLayer::RegisterTemplate() {
 
     engine::Templates::Register(kCountDownTemplate, [](engine::GameObject& root) {
         engine::GameObject& content = ViewLayout::Content(root);
-        engine::Button& button = ClickableBox("CountDown", content.transform(), {0.82f, 0.6f}, {0.98f, 0.69f},
-                                              engine::Color(0.2f, 0.45f, 0.85f, 0.95f), "");
-        engine::GameObject& object = button.gameObject();
-        auto& ring = ViewLayout::Box("Ring", object.transform(), {0.f, 0.f}, {1.f, 1.f},
-                                     engine::Color(1.f, 1.f, 1.f, 0.35f));
-        ring.SetType(engine::Image::Type::Filled);
-        ring.SetFillMethod(engine::Image::FillMethod::Radial360);
-        ring.SetRaycastTarget(false);
-        auto& entry = object.AddComponent<FloatBtn>();
-        entry.entryName = "countdown";
-        entry.ring = &ring;
-        entry.label = object.transform().Find("Label") ? object.transform().Find("Label")->GetComponent<engine::Text>()
-                                                       : nullptr;
-        entry.claimGlow = &ViewLayout::Box("Glow", object.transform(), {-0.1f, -0.1f}, {1.1f, 1.1f},
-                                           engine::Color(1.f, 0.9f, 0.3f, 0.3f))
-                               .gameObject();
-        entry.claimVisual = &ViewLayout::Label("Claim", object.transform(), {0.f, -0.4f}, {1.f, 0.f}, "$", 48)
-                                 .gameObject();
+        BuildCountDown(content.transform());
     });
 }
 

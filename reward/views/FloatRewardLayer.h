@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "reward/base/ViewBase.h"
+#include "reward/views/FloatBtn.h"
 
 namespace engine {
 class RectTransform;
@@ -14,7 +15,6 @@ namespace Reward {
 
 class BouncingBubble;
 class Parachute;
-class FloatBtn;
 class WebViewFloatReward;
 
 class FloatRewardLayer : public OverlayView {
@@ -22,7 +22,11 @@ public:
     // The template of the floating reward over a reward page (a WebViewFloatReward and its buttons).
     inline static const std::string kPageTemplate = "WebViewFloatReward";
     inline static const std::string kCountDownTemplate = "FloatBtn";
+    inline static const std::string kCountDownEntry = "countdown";
     static constexpr float kBubbleSpeed = 240.f;
+
+    // The count-down button over the game.
+    engine::Ref<FloatBtn> countDown;
 
     struct Buttons {
         BouncingBubble* bubble = nullptr;
@@ -30,6 +34,7 @@ public:
     };
     // A bubble bouncing inside `area` and a parachute dropping through it; clicks name `source`.
     static Buttons BuildButtons(engine::RectTransform& area, engine::GameObject& source);
+    static FloatBtn& BuildCountDown(engine::Transform& parent);
 
     static void RegisterTemplate();
 

@@ -13,8 +13,6 @@ struct FloatStyles {
     // Raised by both button kinds; each controller answers only clicks from its own buttons.
     inline static const std::string ClickEvent = "float.click";
     inline static const std::string kSourceKey = "source";
-    // Set to true on the FloatReward event while a floating grant is on its way to the cash display.
-    inline static const std::string kLiftKey = "lift";
 
     static bool IsBubble(const std::string& style) { return style == kBubbleA || style == kBubbleB; }
 };

@@ -109,7 +109,8 @@ void WebViewFloatReward::OnClick(const ArgsPtr& args) {
 void WebViewFloatReward::Grant(engine::Ref<WebViewFloatReward> owner) {
     const float reward = engine::Random::Range(kMinReward, kMaxReward);
     ArgsPtr lift = Args::New();
-    lift->Set(FloatStyles::kLiftKey, true);
+    // The common panel lifts its cash display above the page while the flag is there.
+    lift->Set(CommUtil::kFlagKey, true);
     AppFacade::Emit(CmdNames::FloatReward, lift);
     CoinFlyEffect::Fly(std::nullopt, [reward] {
         PlayerWallet::AddCash(reward);

@@ -39,7 +39,7 @@ public:
     LiftProbe() = default;
     void Listen() {
         Subscribe(Reward::CmdNames::FloatReward, [this](Reward::ArgsPtr args) {
-            lifts.push_back(args && args->Has(FloatStyles::kLiftKey) && args->Get<bool>(FloatStyles::kLiftKey));
+            lifts.push_back(args && args->Has(Reward::CommUtil::kFlagKey) && args->Get<bool>(Reward::CommUtil::kFlagKey));
         });
     }
 };
