@@ -3,6 +3,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -87,6 +89,11 @@ void FloatRewardLayer::Update() {
         const engine::Template* made = engine::Templates::Find(kPageTemplate);
         if (!made) return;
         engine::GameObject& object = engine::Instantiate(*made, &transform());
+        // Pages draw on a canvas of their own above the layer's root: this one goes above them.
+        auto& canvas = object.AddComponent<engine::Canvas>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingOrder(kPageFloatOrder);
+        object.AddComponent<engine::GraphicRaycaster>();
         pageReward_ = object.GetComponent<WebViewFloatReward>();
     } else if (!pageOpen && pageReward_) {
         engine::Object::Destroy(&pageReward_->gameObject());

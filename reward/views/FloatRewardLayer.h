@@ -24,6 +24,8 @@ public:
     inline static const std::string kCountDownTemplate = "FloatBtn";
     inline static const std::string kCountDownEntry = "countdown";
     static constexpr float kBubbleSpeed = 240.f;
+    // Above the page view's canvas.
+    static constexpr int kPageFloatOrder = 950;
 
     // The count-down button over the game.
     engine::Ref<FloatBtn> countDown;

@@ -7,7 +7,9 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DeviceBridge.h"
+#include "engine/platform/DesktopPageView.h"
 #include "engine/platform/TestPageView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/TestDeviceBridge.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/DeviceProfile.h"
@@ -192,6 +194,9 @@ TEST_F(WebViewFloatRewardTest, FloatsOverEveryOpenPageAndGoesWithIt) {
     engine::Engine::StepFrames(2);
     ASSERT_NE(layer->pageReward(), nullptr) << "a page is open";
     EXPECT_TRUE(layer->pageReward()->bubble->gameObject().activeSelf());
+    auto* canvas = layer->pageReward()->gameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortingOrder(), engine::DesktopPageView::kSortingOrder) << "drawn over the page";
     bridge.ClosePage();
     engine::Engine::StepFrames(2);
     EXPECT_EQ(layer->pageReward(), nullptr) << "the page closed";
