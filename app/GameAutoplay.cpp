@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/PopupBot.h"
 #include "app/ProjectAssets.h"
 #include "app/RewardWiring.h"
 
@@ -22,21 +23,10 @@
 #include "reward/core/AppConfig.h"
 #include "reward/core/PlayerWallet.h"
 #include "reward/base/AppRoot.h"
-#include "reward/base/ModuleBase.h"
-#include "reward/base/ObjectRegistry.h"
-#include "reward/core/CmdNames.h"
 #include "reward/core/RewardPopCmd.h"
-#include "reward/views/FloatRewardLayer.h"
-#include "reward/views/FloatingReward.h"
-#include "reward/views/CardReward.h"
 #include "reward/views/CoinFlyEffect.h"
-#include "reward/views/DoubleReward.h"
-#include "reward/views/Guide.h"
 #include "reward/views/LaunchView.h"
-#include "reward/views/Reward.h"
-#include "reward/views/RewardCredit.h"
 #include "reward/views/ViewNames.h"
-#include "reward/views/WebViewReward.h"
 
 namespace Ringfall {
 namespace {
@@ -53,75 +43,6 @@ constexpr double kCalmSeconds = 0.5;
 constexpr double kConfigWaitSeconds = 10.0;
 
 using LevelDone = void (*)(std::FILE* out);
-// Runs every frame of the level loop, after the bot's own step.
-using FrameHook = void (*)();
-
-// Prints every credit of the reward layer as it lands: "credit: <US dollars> <source kind>".
-class CreditPrinter final : public Reward::ModuleBase {
-public:
-    inline static std::FILE* out = stdout;
-    // Level wins the reward layer heard of.
-    inline static int wins = 0;
-    void OnInit() override {
-        wins = 0;
-        Subscribe(Reward::CmdNames::LevelWin, [](Reward::ArgsPtr) { ++wins; });
-        Subscribe(Reward::RewardCredit::kCreditedEvent, [](Reward::ArgsPtr args) {
-            if (!args) return;
-            std::fprintf(out, "credit: %.2f %s\n", args->Get<double>(Reward::RewardCredit::kAmountKey),
-                         args->Get<std::string>(Reward::RewardCredit::kKindKey).c_str());
-        });
-    }
-};
-
-template <class T>
-T* OpenView(const std::string& name) {
-    return dynamic_cast<T*>(Reward::AppFacade::FindView(name));
-}
-
-}  // namespace
-
-void ClaimOfferedRewards() {
-    using Reward::ViewNames;
-    if (auto* guide = OpenView<Reward::Guide>(ViewNames::Guide); guide && guide->step) {
-        if (guide->step->targetAction && guide->targetHooked()) {
-            engine::GameObject* target = Reward::ObjectRegistry::Find(guide->step->targetName);
-            if (auto* button = target ? target->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
-        } else if (engine::Button* panel = guide->panelButton.get()) {
-            panel->onClick.Invoke();
-        }
-    }
-    // A floating reward that shows is tapped; the popup it opens is claimed below on a later frame.
-    if (auto* layer = OpenView<Reward::FloatRewardLayer>(ViewNames::FloatReward)) {
-        if (auto* floating = layer->gameObject().GetComponentInChildren<Reward::FloatingReward>(true)) {
-            if (floating->bubble && floating->bubble->gameObject().activeInHierarchy())
-                floating->bubble->OnClicked();
-            else if (floating->parachute && floating->parachute->gameObject().activeInHierarchy())
-                floating->parachute->OnClicked();
-        }
-        if (Reward::FloatBtn* countDown = layer->countDown.get(); countDown && countDown->claimable) countDown->OnClick();
-    }
-    if (auto* popup = OpenView<Reward::Reward>(ViewNames::Reward)) popup->OnClaim();
-    if (auto* popup = OpenView<Reward::DoubleReward>(ViewNames::DoubleReward)) {
-        if (Reward::DoubleReward::FreeDoublesTaken() == 0)
-            popup->OnDouble();
-        else
-            popup->OnClaim();
-    }
-    if (auto* popup = OpenView<Reward::CardReward>(ViewNames::CardReward)) {
-        if (popup->picks == 0) {
-            engine::GameObject* card = popup->cards.empty() ? nullptr : popup->cards.front().get();
-            if (auto* face = card ? card->GetComponent<Reward::CardFace>() : nullptr) face->OnTap();
-        } else {
-            popup->OnCollect();
-        }
-    }
-    if (auto* popup = OpenView<Reward::WebViewReward>(ViewNames::WebViewReward); popup && !popup->countingDown())
-        popup->GetOne();
-    for (const std::string* name : {&ViewNames::Props, &ViewNames::Setting, &ViewNames::RateApp})
-        if (Reward::AppFacade::IsViewOpen(*name)) Reward::AppFacade::CloseView(*name);
-}
-
-namespace {
 
 // An interstitial placeholder stays until closed: the bot closes it as a player would. A rewarded
 // one is left to count down, so its reward is earned.
@@ -143,17 +64,15 @@ bool CoinsInFlight() {
 
 // In earn mode a win asks for a reward a second later and the next level follows its answer: frames
 // go on (with the bot taking the reward) until the request is answered and its coins have landed.
-bool SettleWinReward(FrameHook eachFrame) {
-    const int winsBefore = CreditPrinter::wins;
+bool SettleWinReward(int winsBefore) {
     double waited = 0.0;
     double calm = 0.0;
     while (waited < kWinSettleLimit) {
         engine::Engine::Step(kFrameTime);
         waited += kFrameTime;
         CloseShownInterstitial();
-        eachFrame();
         const bool settled =
-            CreditPrinter::wins > winsBefore && Reward::RewardPopCmd::OpenRequests() == 0 && !CoinsInFlight();
+            LevelWinsHeard() > winsBefore && Reward::RewardPopCmd::OpenRequests() == 0 && !CoinsInFlight();
         // A flight opened at a popup's close is still loading for a few frames: settled must hold a while.
         calm = settled ? calm + kFrameTime : 0.0;
         if (calm >= kCalmSeconds) return true;
@@ -162,7 +81,8 @@ bool SettleWinReward(FrameHook eachFrame) {
 }
 
 // Plays `levels` levels of the loaded Game scene; `afterLevel` prints what follows each level line.
-int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, FrameHook eachFrame = nullptr) {
+// With `settleWins`, a level won in earn mode ends once its reward has been taken.
+int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, bool settleWins = false) {
     const GameScene scene = FindGameScene();
     if (!scene.gameController || !scene.mouseDownZone) {
         std::fprintf(out, "autoplay: the Game scene has no game controller or input zone\n");
@@ -175,8 +95,8 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, FrameHook eachF
         engine::Engine::Step(kFrameTime);
         levelTime += kFrameTime;
         CloseShownInterstitial();
+        const int winsBefore = LevelWinsHeard();
         const GameBot::Outcome outcome = bot.Step();
-        if (eachFrame) eachFrame();
         if (outcome == GameBot::Outcome::None) {
             if (levelTime > kLevelTimeLimit) {
                 std::fprintf(out, "level %d: stalled\n",
@@ -185,14 +105,14 @@ int PlayLevels(int levels, std::FILE* out, LevelDone afterLevel, FrameHook eachF
             }
             continue;
         }
-        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
-                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
-        std::fflush(out);
-        if (eachFrame && outcome == GameBot::Outcome::Win && Kestrune::RewardHooks::IsEarnMode() &&
-            !SettleWinReward(eachFrame)) {
+        // The win's reward belongs to the level: its credit line comes before the level's line.
+        if (settleWins && outcome == GameBot::Outcome::Win && Kestrune::RewardHooks::IsEarnMode() &&
+            !SettleWinReward(winsBefore)) {
             std::fprintf(out, "level %d: the win's reward never settled\n", bot.lastLevel());
             return 1;
         }
+        std::fprintf(out, "level %d: %s (score %d)\n", bot.lastLevel(),
+                     outcome == GameBot::Outcome::Win ? "win" : "game over", bot.lastScore());
         if (afterLevel) afterLevel(out);
         std::fflush(out);
         ++played;
@@ -271,8 +191,6 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     engine::Random::InitState(seed);
     SetRewardLayerEnabled(true);
     if (!engine::SceneManager::LoadSceneNow(kInitScene)) return 1;
-    CreditPrinter::out = out;
-    Reward::AppFacade::RegisterModule<CreditPrinter>();
 
     // The launch view: accept once when it asks, then wait until it has loaded the game afresh (a game
     // the start-up object loaded before it goes with that load).
@@ -313,12 +231,20 @@ int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out) {
     }
     std::fprintf(out, "reward: %s\n", Reward::DeviceProfile::IsEarnMode() ? "earn mode" : "not in earn mode");
     std::fflush(out);
-    return PlayLevels(levels, out, &PrintWallet, &ClaimOfferedRewards);
+    InstallPopupBot(out);
+    return PlayLevels(levels, out, &PrintWallet, true);
 }
 
 int InstallAutoplayBot() {
     auto bot = std::make_shared<std::optional<GameBot>>();
     return engine::Engine::AddHook(engine::FramePhase::EndFrame, [bot] {
+        // With the reward layer the bot accepts the launch view and closes interstitials, as a player would.
+        if (RewardLayerEnabled()) {
+            CloseShownInterstitial();
+            if (Reward::LaunchView* launch = OpenLaunchView())
+                if (engine::Button* accept = launch->acceptButton.get())
+                    if (accept->gameObject().activeInHierarchy()) accept->onClick.Invoke();
+        }
         // A scene load drops the old scene's objects: look for the new one until it is there.
         if (!bot->has_value() || !bot->value().scene().gameController) {
             const GameScene scene = FindGameScene();

@@ -43,11 +43,6 @@ int RunAutoplay(int levels, unsigned seed, std::FILE* out = stdout);
 // start-up or a level stalls.
 int RunRewardAutoplay(int levels, unsigned seed, std::FILE* out = stdout);
 
-// What the reward bot does each frame: it takes whatever a player is offered (the guide's steps,
-// every reward popup's reward, the free double while there is one) and closes the panels a guide
-// step opens on its way.
-void ClaimOfferedRewards();
-
 // Lets the bot play whatever Game scene the frame loop runs (a window run: `--autoplay` with a
 // window, or a screenshot of the game in play). It moves the finger at the end of every frame and
 // picks up each newly loaded Game scene. Returns the hook's token (Engine::RemoveHook ends it).

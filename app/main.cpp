@@ -7,6 +7,7 @@
 #include "app/AdsTestScene.h"
 #include "app/DemoScene.h"
 #include "app/GameAutoplay.h"
+#include "app/PopupBot.h"
 #include "app/RewardWiring.h"
 #include "app/Options.h"
 #include "app/ProjectAssets.h"
@@ -56,6 +57,8 @@ int Run(const Ringfall::Options& options) {
     // What the desktop ad SDKs show, in the window and headless alike.
     Kestrune::DesktopAdPanels::Install();
     if (options.autoplay) Ringfall::InstallAutoplayBot();
+    // A bot with the reward layer also walks the guide and takes every reward it is offered.
+    if (options.autoplay && withOperator) Ringfall::InstallPopupBot(stdout);
     if (options.headless) return engine::RunHeadless(options.frames);
 
     engine::SdlBackend::SetAudioStarter([] { engine::SdlAudioOutput::Open(); });

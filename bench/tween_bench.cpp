@@ -7,6 +7,9 @@
 //
 // RINGFALL_BENCH_SMALL=1 runs only N = 1,000 and 60 frames of churn, for CI.
 #define COUNTING_ALLOCATOR_DEFINE
+// The replaced new and delete are malloc and free; inlined into the benchmark's code GCC pairs the
+// replaced new with the library's delete and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "bench/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -486,8 +489,8 @@ void PrintSummary() {
                     create ? "tween" : "pass");
     }
     std::printf(
-        "aims: steady update <= 10 ns per live tween, creation <= 100 ns, ratio < 1, 0 allocations "
-        "per pass\n");
+        "aims: creation <= 60 ns per tween at 64000 live, steady update <= 7 ns per live tween, update "
+        "and churn ratio < 1, 0 allocations per pass\n");
 }
 
 }  // namespace

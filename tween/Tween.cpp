@@ -199,16 +199,6 @@ void Tween::CompactUnvisited(TweensHolder& holder) {
     holder.requiresActiveReorganization = false;
 }
 
-void Tween::ReorganizeUpdateActiveTweens() {
-    Reorganize(Holder(TweenType::PerFrame));
-}
-void Tween::ReorganizeFixedActiveTweens() {
-    Reorganize(Holder(TweenType::FixedStep));
-}
-void Tween::ReorganizeLateActiveTweens() {
-    Reorganize(Holder(TweenType::LateFrame));
-}
-
 // The pass reads a case's fields from activeId on (two cache lines at most). Cases made and freed at
 // different times lie all over the heap, so these are fetched a few slots ahead of their step.
 namespace {
@@ -262,11 +252,24 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
     // time stands.
     const bool timeStands = engine::Time::timeScale() == 0.0f;
     const bool prefetch = holder.maxActiveLookupID >= PREFETCH_FROM;
+    struct Running {
+        Running() { passesRunning += 1; }
+        ~Running() {
+            if (--passesRunning > 0 || retired.empty()) return;
+            // Moved out first: freeing a case may run destructors that reach back into the scheduler.
+            std::vector<TweensHolder> dropped = std::move(retired);
+            retired.clear();
+        }
+    } running;
+    const unsigned resetsBefore = resets;
     if (!holder.requiresActiveReorganization) {
         for (int i = 0; i <= holder.maxActiveLookupID; ++i) {
             if (prefetch) PrefetchCase(holder.tweens, i + PREFETCH_AHEAD, holder.maxActiveLookupID);
-            if (TweenCase* tween = holder.tweens[i].get())
+            if (TweenCase* tween = holder.tweens[i].get()) {
                 StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
+                if (resets != resetsBefore) [[unlikely]]
+                    return;
+            }
         }
     } else {
         // Kills of the last pass left holes: the cases are packed down over them on the way, in their
@@ -284,9 +287,10 @@ void Tween::RunPass(TweenType tweenType, float scaledDelta, float unscaledDelta)
                 holder.tweens[write] = std::move(holder.tweens[read]);
             }
             StepCase(*tween, scaledDelta, unscaledDelta, timeStands);
+            // A reset from inside a callback leaves nothing to finish.
+            if (resets != resetsBefore) [[unlikely]]
+                return;
         }
-        // A reset from inside a callback leaves nothing to finish.
-        if (holder.passWrite < 0) return;
         holder.maxActiveLookupID = holder.passWrite - 1;
         holder.reorganizeFromID = -1;
         holder.requiresActiveReorganization = false;
@@ -352,7 +356,7 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, TweenCallback callbac
         if (callback) callback();
         return nullptr;
     }
-    auto tween = std::make_shared<TweenCaseDefault>();
+    auto tween = MakeTweenCase<TweenCaseDefault>();
     if (callback) tween->onCompleteCallback.push_back(std::move(callback));
     return StartMade(std::move(tween), delay, unscaledTime, tweenType);
 }
@@ -362,13 +366,13 @@ std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOf
     std::shared_ptr<TweenCaseNextFrame> tween;
     switch (updateMethod) {
         case TweenType::PerFrame:
-            tween = std::make_shared<TweenCaseUpdateNextFrame>(std::move(callback), framesOffset);
+            tween = MakeTweenCase<TweenCaseUpdateNextFrame>(std::move(callback), framesOffset);
             break;
         case TweenType::FixedStep:
-            tween = std::make_shared<TweenCaseFixedStepNextFrame>(std::move(callback), framesOffset);
+            tween = MakeTweenCase<TweenCaseFixedStepNextFrame>(std::move(callback), framesOffset);
             break;
         case TweenType::LateFrame:
-            tween = std::make_shared<TweenCaseLateFrameNextFrame>(std::move(callback), framesOffset);
+            tween = MakeTweenCase<TweenCaseLateFrameNextFrame>(std::move(callback), framesOffset);
             break;
     }
     if (!tween) return nullptr;
@@ -382,20 +386,20 @@ std::shared_ptr<TweenCase> Tween::NextFrame(TweenCallback callback, int framesOf
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
                                           TweenFloatCallback callback, bool unscaledTime,
                                           TweenType tweenType) {
-    return StartMade(std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time,
+    return StartMade(MakeTweenCase<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time,
                      unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::DoColor(const engine::Color& startValue, const engine::Color& resultValue,
                                           float time, TweenColorCallback callback, bool unscaledTime,
                                           TweenType tweenType) {
-    return StartMade(std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback)), time,
+    return StartMade(MakeTweenCase<TweenCaseColor>(startValue, resultValue, std::move(callback)), time,
                      unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
                                                      TweenType tweenType) {
-    return StartMade(std::make_shared<TweenCaseCondition>(std::move(callback)), FOREVER, unscaledTime,
+    return StartMade(MakeTweenCase<TweenCaseCondition>(std::move(callback)), FOREVER, unscaledTime,
                      tweenType);
 }
 
@@ -446,10 +450,21 @@ bool Tween::RequiresActiveReorganization(TweenType tweenType) {
 
 void Tween::ResetStatics() {
     instanceRef().reset();
+    resets += 1;
     for (int kind = 0; kind < 3; ++kind) {
         // Moved out first: freeing a case may run destructors that reach back into the scheduler.
         TweensHolder old = std::move(*FindHolder(static_cast<TweenType>(kind)));
         *FindHolder(static_cast<TweenType>(kind)) = TweensHolder{};
+        // Inside a pass the case being stepped is still at work: the cases end here as killed ones do
+        // (the rest of a completing case's callbacks do not run), and the pass frees them on its way out.
+        if (passesRunning > 0) {
+            for (const auto& tween : old.tweens) {
+                if (!tween) continue;
+                tween->isActive = false;
+                tween->isKilling = true;
+            }
+            retired.push_back(std::move(old));
+        }
     }
     activeTweenCaseCollection.reset();
     isActiveTweenCaseCollectionEnabled = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "tween/TweenCallbackCases.h"
 #include "tween/TweenCase.h"
+#include "tween/TweenCasePool.h"
 #include "tween/TweenCaseCollection.h"
 #include "tween/TweenType.h"
 
@@ -120,12 +121,16 @@ private:
                                                 bool unscaledTime, TweenType tweenType);
     static void StepCase(TweenCase& tween, float scaledDelta, float unscaledDelta, bool timeStands);
     static void RemoveActiveTween(TweenCase& tween);
-    static void ReorganizeUpdateActiveTweens();
-    static void ReorganizeFixedActiveTweens();
-    static void ReorganizeLateActiveTweens();
     static void Reorganize(TweensHolder& holder);
     static void CompactUnvisited(TweensHolder& holder);
     static void ForEachHeld(TweenType tweenType, void (*action)(TweenCase&));
+
+    // Passes under way, and resets so far: a reset from inside a callback ends the passes under way,
+    // and what it drops is kept until the outermost one has returned, as a case may still be
+    // completing.
+    static inline int passesRunning = 0;
+    static inline unsigned resets = 0;
+    static inline std::vector<TweensHolder> retired;
 
     static inline std::shared_ptr<TweenCaseCollection> activeTweenCaseCollection;
     static inline bool isActiveTweenCaseCollectionEnabled = false;

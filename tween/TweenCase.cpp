@@ -102,11 +102,12 @@ void TweenCase::RunCompletion() {
     DefaultComplete();
     if (isKilling) return;
     // The case ends here, so the list can be taken: callbacks may add to it or kill the case.
-    auto callbacks = std::move(onCompleteCallback);
+    TweenCallbackList callbacks = std::move(onCompleteCallback);
     onCompleteCallback.clear();
-    for (auto& callback : callbacks) {
+    const std::size_t count = callbacks.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (isKilling) break;
-        callback();
+        callbacks[i]();
     }
 }
 

@@ -3,6 +3,7 @@
 // started case until the end of the pass after its kill; callers may keep it as long as they like.
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "tween/AnimationCurve.h"
 #include "tween/Ease.h"
+#include "tween/TweenCallbackList.h"
 #include "tween/TweenType.h"
 
 namespace Kestrune {
@@ -24,7 +26,7 @@ public:
     // Members the pass seldom reads come first, so that the ones it reads every step (from
     // easeFunction on) sit together and next to a derived case's own values.
     engine::Ref<engine::GameObject> parentObject;
-    std::vector<TweenCallback> onCompleteCallback;
+    TweenCallbackList onCompleteCallback;
     std::optional<AnimationCurve> easingCurve;
 
 private:
@@ -71,6 +73,15 @@ public:
     // A curve with no keys keeps the current easing.
     std::shared_ptr<TweenCase> EnableCustomEasing(const AnimationCurve& curve);
     std::shared_ptr<TweenCase> OnComplete(TweenCallback callback);
+    // A lambda is kept as it is, without a std::function around it: one that captures little costs
+    // no heap block.
+    template <class F>
+        requires(std::is_class_v<std::remove_cvref_t<F>> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, TweenCallback> && std::is_invocable_v<F&>)
+    std::shared_ptr<TweenCase> OnComplete(F&& callback) {
+        onCompleteCallback.push_back(InlineCallback(std::forward<F>(callback)));
+        return shared_from_this();
+    }
     std::shared_ptr<TweenCase> Pause();
     std::shared_ptr<TweenCase> Resume();
     std::shared_ptr<TweenCase> Kill();

@@ -13,6 +13,7 @@
 #include "tween/TransformMotionCases.h"
 #include "tween/TweenCallbackCases.h"
 #include "tween/TweenCase.h"
+#include "tween/TweenCasePool.h"
 #include "tween/TweenType.h"
 #include "tween/VisualTweenCases.h"
 
@@ -165,7 +166,7 @@ public:
     static Case DOAction(TObject& /*tweenObject*/, typename TweenCaseAction<T>::Action action,
                          const T& startValue, const T& resultValue, float time, bool unscaledTime = false,
                          TweenType tweenType = PerFrame) {
-        return Start(std::make_shared<TweenCaseAction<T>>(std::move(action), startValue, resultValue), time,
+        return Start(MakeTweenCase<TweenCaseAction<T>>(std::move(action), startValue, resultValue), time,
                      unscaledTime, tweenType);
     }
 

@@ -83,6 +83,12 @@ AudioController* AudioController::Controller(const char* operation) {
 }
 
 float AudioController::StoredVolume() {
+    // A game scene started on its own has no typed settings; say so once, without a throw per sound.
+    if (!PrefsSettings::prefsSettings) {
+        if (reportedMissing.insert("Volume setting").second)
+            Debug::LogWarning("AudioController: no typed settings are loaded; the volume is 1");
+        return 1.0f;
+    }
     try {
         return PrefsSettings::GetFloat(PrefsSettings::Key::Volume);
     } catch (const std::exception& error) {
@@ -94,6 +100,11 @@ float AudioController::StoredVolume() {
 }
 
 bool AudioController::StoredVibration() {
+    if (!PrefsSettings::prefsSettings) {
+        if (reportedMissing.insert("Vibration setting").second)
+            Debug::LogWarning("AudioController: no typed settings are loaded; vibration is on");
+        return true;
+    }
     try {
         return PrefsSettings::GetBool(PrefsSettings::Key::Vibration);
     } catch (const std::exception& error) {

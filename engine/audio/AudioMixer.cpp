@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <mutex>
 
 #include "engine/core/Debug.h"
@@ -45,7 +44,9 @@ struct MixerState {
     std::atomic<bool> deviceDriven{false};
     bool installed = false;
     bool warnedOneShots = false;
-    std::deque<PlayedSound> log;
+    // A ring: once full, the oldest entry is overwritten in place.
+    std::vector<PlayedSound> log;
+    std::size_t logStart = 0;
     Event<const PlayedSound&> played;
 };
 
@@ -115,8 +116,18 @@ void AdvanceVoice(Voice& voice, const Channel& channel, bool loop, double second
 }
 
 void Record(MixerState& state, const PlayedSound& record) {
-    state.log.push_back(record);
-    while (state.log.size() > AudioMixer::kPlayLogCapacity) state.log.pop_front();
+    if (state.log.size() < AudioMixer::kPlayLogCapacity) {
+        if (state.log.capacity() == 0) state.log.reserve(AudioMixer::kPlayLogCapacity);
+        state.log.push_back(record);
+        return;
+    }
+    state.log[state.logStart] = record;
+    state.logStart = (state.logStart + 1) % state.log.size();
+}
+
+void ClearLog(MixerState& state) {
+    state.log.clear();
+    state.logStart = 0;
 }
 
 }  // namespace
@@ -210,12 +221,16 @@ void AudioMixer::SetPaused(bool paused) {
 }
 
 std::vector<PlayedSound> AudioMixer::PlayLog() {
-    const auto& log = State().log;
-    return {log.begin(), log.end()};
+    const MixerState& state = State();
+    std::vector<PlayedSound> ordered;
+    ordered.reserve(state.log.size());
+    for (std::size_t i = 0; i < state.log.size(); ++i)
+        ordered.push_back(state.log[(state.logStart + i) % state.log.size()]);
+    return ordered;
 }
 
 void AudioMixer::ClearPlayLog() {
-    State().log.clear();
+    ClearLog(State());
 }
 
 Event<const PlayedSound&>& AudioMixer::played() {
@@ -244,7 +259,7 @@ void AudioMixer::Reset() {
         state.paused = false;
         state.warnedOneShots = false;
     }
-    state.log.clear();
+    ClearLog(state);
 }
 
 AudioMixer::ChannelId AudioMixer::OpenChannel() {

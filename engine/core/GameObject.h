@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -52,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested_) return typed;
+            if (auto* typed = ComponentCast<T>(c.get()); typed && !c->destroyRequested_) return typed;
         }
         return nullptr;
     }
@@ -60,7 +61,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested_) found.push_back(typed);
+            if (auto* typed = ComponentCast<T>(c.get()); typed && !c->destroyRequested_) found.push_back(typed);
         }
         return found;
     }

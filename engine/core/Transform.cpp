@@ -17,31 +17,52 @@ void Transform::MarkChanged() {
     OnPoseChanged();
 }
 
+void Transform::InvalidateWorld() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    inverseDirty_ = true;
+    for (Transform* child : children_) child->InvalidateWorld();
+}
+
+void Transform::UpdateWorld() const {
+    // The same arithmetic, in the same order, as computing each value from the root down on every read.
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const Transform& parent = parent_->CachedWorld();
+        localToWorld_ = parent.localToWorld_ * local;
+        worldPosition_ = parent.localToWorld_.MultiplyPoint3x4(localPosition_);
+        worldRotation_ = parent.worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent.worldScale_, localScale_);
+    } else {
+        localToWorld_ = local;
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
+    inverseDirty_ = true;
+}
+
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
+    InvalidateWorld();
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = rotation.normalized();
+    InvalidateWorld();
     MarkChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
+    InvalidateWorld();
     MarkChanged();
-}
-
-Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -53,16 +74,14 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    CachedWorld();
+    if (inverseDirty_) {
+        worldToLocal_ = localToWorld_.inverse();
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
 }
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
-
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     return localToWorldMatrix().MultiplyPoint3x4(point);
@@ -159,6 +178,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
+    InvalidateWorld();
     MarkChanged();
     OnParentChanged();
     World::Get().OnActiveChanged(gameObject(), wasActive);

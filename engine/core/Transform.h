@@ -28,14 +28,14 @@ public:
     void SetLocalScale(const Vector3& scale);
 
     // World pose.
-    Vector3 position() const;
+    Vector3 position() const { return CachedWorld().worldPosition_; }
     void SetPosition(const Vector3& position);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return CachedWorld().worldRotation_; }
     void SetRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& angles) { SetRotation(Quaternion::Euler(angles)); }
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return CachedWorld().worldScale_; }
 
     Vector3 forward() const { return rotation() * Vector3::forward; }
     Vector3 right() const { return rotation() * Vector3::right; }
@@ -43,8 +43,9 @@ public:
     void SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
     void SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::up, up)); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    // Cached until this transform or an ancestor moves, turns, scales or changes parent.
+    const Matrix4x4& localToWorldMatrix() const { return CachedWorld().localToWorld_; }
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
@@ -91,12 +92,30 @@ private:
     friend class World;
     void MarkChanged();
     void DetachFromParent();
+    // Marks the world pose of this transform and of its whole subtree as stale.
+    void InvalidateWorld();
+    void UpdateWorld() const;
+    const Transform& CachedWorld() const {
+        if (worldDirty_) [[unlikely]]
+            UpdateWorld();
+        return *this;
+    }
 
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world pose, computed on the first read after a change. A stale transform has a stale
+    // subtree, so marking can stop at the first one already stale.
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

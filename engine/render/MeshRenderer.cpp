@@ -5,7 +5,11 @@
 namespace engine {
 
 Mesh* MeshRenderer::mesh() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    MeshFilter* filter = filter_.get();
+    if (!filter || filter->IsDestroyRequested()) {
+        filter = GetComponent<MeshFilter>();
+        filter_ = filter;
+    }
     return filter ? filter->sharedMesh().get() : nullptr;
 }
 

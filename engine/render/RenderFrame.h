@@ -16,11 +16,21 @@ struct DrawItem {
     int sortingOrder = 0;
     float distance = 0.0f;  // along the camera's view direction
     int sequence = 0;       // creation order, for stable ties
+    // The order above folded into two words, compared before the sequence.
+    unsigned long long orderHigh = 0;
+    unsigned long long orderLow = 0;
 };
 
 struct CameraPass {
     Camera* camera = nullptr;
     std::vector<DrawItem> items;
+
+    // Where each renderer (by sequence) stood in the last frame's order, 1-based, and the buffers
+    // the next sort starts from.
+    std::vector<int> lastPlace;
+    std::vector<int> slots;
+    std::vector<int> newcomers;
+    std::vector<DrawItem> ordered;
 };
 
 class RenderFrame {

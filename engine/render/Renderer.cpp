@@ -20,6 +20,10 @@ Bounds Renderer::bounds() const {
     return localBounds().Transformed(transform().localToWorldMatrix());
 }
 
+Vector3 Renderer::boundsCenter() const {
+    return transform().localToWorldMatrix().MultiplyPoint3x4(localBounds().center);
+}
+
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterial_ = std::move(material);
     instanced_ = false;

@@ -45,6 +45,8 @@ public:
 
     // The world-space box around what is drawn.
     Bounds bounds() const;
+    // Its centre alone, as the draw order needs it: the same point, without the box's extents.
+    Vector3 boundsCenter() const;
     virtual Bounds localBounds() const { return Bounds(); }
     virtual DrawKind drawKind() const = 0;
 

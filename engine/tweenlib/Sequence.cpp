@@ -86,7 +86,8 @@ TweenHandle Sequence::Play() {
 
 TweenHandle Shake(float duration, ShakeOffset strength, int vibrato, float randomness, bool fadeOut,
                   std::function<void(ShakeOffset offset)> onUpdate) {
-    const int swings = std::max(1, static_cast<int>(std::lround(std::max(0.f, duration) * static_cast<float>(vibrato))));
+    const int swings =
+        std::max(1, static_cast<int>(std::lround(std::max(0.f, duration) * static_cast<float>(vibrato))));
     // One turn per swing, drawn up front so the shake is the same whatever the frame rate.
     auto turns = std::make_shared<std::vector<float>>();
     for (int i = 0; i < swings; ++i)

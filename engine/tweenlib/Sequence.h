@@ -10,9 +10,11 @@ namespace engine::tweenlib {
 class Sequence {
 public:
     // A step that starts when the previous one ends.
-    Sequence& Append(float from, float to, float duration, ValueTween::UpdateFn onUpdate, Ease ease = Ease::Linear);
+    Sequence& Append(float from, float to, float duration, ValueTween::UpdateFn onUpdate,
+                     Ease ease = Ease::Linear);
     // A step that starts with the previous one.
-    Sequence& Join(float from, float to, float duration, ValueTween::UpdateFn onUpdate, Ease ease = Ease::Linear);
+    Sequence& Join(float from, float to, float duration, ValueTween::UpdateFn onUpdate,
+                   Ease ease = Ease::Linear);
     Sequence& AppendInterval(float seconds);
     // Runs at the point reached so far.
     Sequence& AppendCallback(ValueTween::CompleteFn callback);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -150,9 +151,16 @@ void Font::RenderLine(std::string_view text, int size, FontStyle style, UiTextur
     const std::string line(text);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return;
+    // Only the coverage is read, the fourth byte of each pixel: the blended surface is used as it is
+    // when its alpha is already there (packed ARGB on a little-endian machine).
+    const bool alphaFourth = rendered->format->format == SDL_PIXELFORMAT_RGBA32 ||
+                             (SDL_BYTEORDER == SDL_LIL_ENDIAN && rendered->format->format == SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* rgba = rendered;
+    if (!alphaFourth) {
+        rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        if (!rgba) return;
+    }
     if (SDL_LockSurface(rgba) == 0) {
         const auto* bytes = static_cast<const unsigned char*>(rgba->pixels);
         for (int row = 0; row < rgba->h; ++row) {
@@ -160,13 +168,14 @@ void Font::RenderLine(std::string_view text, int size, FontStyle style, UiTextur
             const int y = target.height - 1 - (top + row);
             if (y < 0 || y >= target.height) continue;
             const unsigned char* src = bytes + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-            for (int col = 0; col < rgba->w; ++col) {
-                const int px = x + col;
-                if (px < 0 || px >= target.width) continue;
+            // The columns that land inside the target, worked out once per row.
+            const int first = std::max(0, -x);
+            const int last = std::min(rgba->w, target.width - x);
+            Color32* line = target.pixels.data() + static_cast<std::size_t>(y) * target.width;
+            for (int col = first; col < last; ++col) {
                 const unsigned char alpha = src[col * 4 + 3];
-                if (alpha == 0) continue;
-                Color32& dst = target.pixels[static_cast<std::size_t>(y * target.width + px)];
-                // Overlapping glyph edges keep the stronger coverage.
+                // Overlapping glyph edges keep the stronger coverage; a clear pixel never wins.
+                Color32& dst = line[x + col];
                 if (alpha > dst.a) dst = Color32(255, 255, 255, alpha);
             }
         }

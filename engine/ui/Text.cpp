@@ -96,7 +96,12 @@ void Text::PopulateMesh(UiMeshBuilder& builder) const {
         // Rasterised at screen resolution so a scaled canvas keeps sharp glyphs.
         const int pixelSize = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(size) * scale));
         const TextGenerationSettings s = Settings(pixelSize, rect.width * scale, rect.height * scale);
-        d.texture = size > 0 ? TextGenerator::Rasterise(TextGenerator::Layout(text_, s), s) : nullptr;
+        if (size > 0) {
+            TextGenerator::Layout(text_, s, d.layout);
+            d.texture = TextGenerator::Rasterise(d.layout, s);
+        } else {
+            d.texture = nullptr;
+        }
     }
     if (!d.texture) return;
     const float blockWidth = static_cast<float>(d.texture->width) / scale;

@@ -68,6 +68,7 @@ private:
         float height = -1.0f;
         float scale = 0.0f;
         int modes = -1;
+        TextLayout layout;  // Kept, so a new text reuses the room of the last one's lines
         std::shared_ptr<UiTexture> texture;
     };
     struct Preferred {

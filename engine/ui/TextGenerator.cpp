@@ -74,21 +74,57 @@ struct Key {
     int style;
     int alignment;
     int lineAdvance;
-    bool operator==(const Key&) const = default;
 };
 
+// What a lookup compares, without copying the texts.
+struct KeyView {
+    std::string_view text;
+    std::string_view font;
+    int size;
+    int style;
+    int alignment;
+    int lineAdvance;
+};
+
+KeyView ViewOf(const Key& k) {
+    return {k.text, k.font, k.size, k.style, k.alignment, k.lineAdvance};
+}
+
 struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        std::size_t h = std::hash<std::string>()(k.text);
-        h ^= std::hash<std::string>()(k.font) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& k) const {
+        std::size_t h = std::hash<std::string_view>()(k.text);
+        h ^= std::hash<std::string_view>()(k.font) + 0x9e3779b9 + (h << 6) + (h >> 2);
         h ^= static_cast<std::size_t>(k.size * 131 + k.style * 17 + k.alignment * 7 + k.lineAdvance * 1009);
         return h;
     }
+    std::size_t operator()(const Key& k) const { return (*this)(ViewOf(k)); }
 };
 
-std::unordered_map<Key, std::weak_ptr<UiTexture>, KeyHash>& RasterCache() {
-    static std::unordered_map<Key, std::weak_ptr<UiTexture>, KeyHash> cache;
+struct KeyEqual {
+    using is_transparent = void;
+    static bool Same(const KeyView& a, const KeyView& b) {
+        return a.text == b.text && a.font == b.font && a.size == b.size && a.style == b.style &&
+               a.alignment == b.alignment && a.lineAdvance == b.lineAdvance;
+    }
+    bool operator()(const Key& a, const Key& b) const { return Same(ViewOf(a), ViewOf(b)); }
+    bool operator()(const KeyView& a, const Key& b) const { return Same(a, ViewOf(b)); }
+    bool operator()(const Key& a, const KeyView& b) const { return Same(ViewOf(a), b); }
+};
+
+// Holds its textures: one that no text shows any more is kept for the next text of its size, so a
+// label that changes every frame (a score) draws into the same few textures.
+using RasterMap = std::unordered_map<Key, std::shared_ptr<UiTexture>, KeyHash, KeyEqual>;
+RasterMap& RasterCache() {
+    static RasterMap cache;
     return cache;
+}
+
+// Textures only the cache holds, beyond which unused ones are freed.
+constexpr std::size_t kKeptUnused = 32;
+
+bool Unused(const std::shared_ptr<UiTexture>& texture) {
+    return texture.use_count() == 1;
 }
 
 }  // namespace
@@ -120,11 +156,21 @@ std::string TextGenerator::StripMarkup(std::string_view text) {
 
 TextLayout TextGenerator::Layout(std::string_view text, const TextGenerationSettings& settings) {
     TextLayout layout;
-    if (!settings.font) return layout;
+    Layout(text, settings, layout);
+    return layout;
+}
+
+void TextGenerator::Layout(std::string_view text, const TextGenerationSettings& settings, TextLayout& layout) {
+    layout.lines.clear();
+    layout.width = 0.0f;
+    layout.height = 0.0f;
+    layout.lineHeight = 0.0f;
+    layout.lineAdvance = 0.0f;
+    if (!settings.font) return;
     const std::string plain = settings.richText ? StripMarkup(text) : std::string(text);
     layout.lineHeight = settings.font->LineHeight(settings.fontSize, settings.fontStyle);
     layout.lineAdvance = layout.lineHeight * settings.lineSpacing;
-    if (plain.empty()) return layout;
+    if (plain.empty()) return;
 
     std::size_t start = 0;
     while (start <= plain.size()) {
@@ -145,7 +191,6 @@ TextLayout TextGenerator::Layout(std::string_view text, const TextGenerationSett
     for (const TextLine& line : layout.lines) layout.width = Mathf::Max(layout.width, line.width);
     if (!layout.lines.empty())
         layout.height = layout.lineHeight + layout.lineAdvance * static_cast<float>(layout.lines.size() - 1);
-    return layout;
 }
 
 int TextGenerator::BestFitSize(std::string_view text, TextGenerationSettings settings, int minSize,
@@ -154,10 +199,12 @@ int TextGenerator::BestFitSize(std::string_view text, TextGenerationSettings set
     settings.truncate = false;
     settings.wrapWidth = boxWidth;
     int low = minSize, high = maxSize, best = minSize;
+    // Main thread only: the lines of each trial go into one layout kept across calls.
+    static TextLayout layout;
     while (low <= high) {
         const int mid = (low + high) / 2;
         settings.fontSize = mid;
-        const TextLayout layout = Layout(text, settings);
+        Layout(text, settings, layout);
         const bool fits = layout.height <= boxHeight + 0.5f && layout.width <= boxWidth + 0.5f;
         if (fits) {
             best = mid;
@@ -172,30 +219,55 @@ int TextGenerator::BestFitSize(std::string_view text, TextGenerationSettings set
 std::shared_ptr<UiTexture> TextGenerator::Rasterise(const TextLayout& layout,
                                                     const TextGenerationSettings& s) {
     if (!s.font || layout.lines.empty()) return nullptr;
-    std::string joined;
+    // Main thread only, as all UI is: the joined lines are built in one buffer kept across calls.
+    static std::string joined;
+    joined.clear();
     for (const TextLine& line : layout.lines) {
         joined += line.text;
         joined.push_back('\n');
     }
-    Key key{std::move(joined),
-            s.font->path(),
-            s.fontSize,
-            static_cast<int>(s.fontStyle),
-            static_cast<int>(HorizontalAlignment(s.alignment) * 2.0f),
-            static_cast<int>(layout.lineAdvance * 16.0f)};
+    const KeyView wanted{joined,
+                         s.font->path(),
+                         s.fontSize,
+                         static_cast<int>(s.fontStyle),
+                         static_cast<int>(HorizontalAlignment(s.alignment) * 2.0f),
+                         static_cast<int>(layout.lineAdvance * 16.0f)};
     auto& cache = RasterCache();
-    if (auto found = cache.find(key); found != cache.end()) {
-        if (auto shared = found->second.lock()) return shared;
-    }
-    // Expired entries are dropped now and then so the map does not grow with every text ever shown.
-    if (cache.size() > 512) {
-        for (auto it = cache.begin(); it != cache.end();)
-            it = it->second.expired() ? cache.erase(it) : std::next(it);
-    }
+    if (auto found = cache.find(wanted); found != cache.end()) return found->second;
 
     const int width = Mathf::Max(1, static_cast<int>(std::ceil(layout.width)));
     const int height = Mathf::Max(1, static_cast<int>(std::ceil(layout.height)));
-    auto texture = std::make_shared<UiTexture>(width, height, Color32(255, 255, 255, 0));
+    const Color32 clear(255, 255, 255, 0);
+    // An unused texture of this size takes the new text: its entry moves to the new key and its
+    // pixels are drawn again (the version tells back ends to upload them).
+    std::shared_ptr<UiTexture> texture;
+    std::size_t unused = 0;
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (!Unused(it->second)) continue;
+        ++unused;
+        if (texture || it->second->width != width || it->second->height != height) continue;
+        auto node = cache.extract(it);
+        node.key().text.assign(wanted.text);
+        node.key().font.assign(wanted.font);
+        node.key().size = wanted.size;
+        node.key().style = wanted.style;
+        node.key().alignment = wanted.alignment;
+        node.key().lineAdvance = wanted.lineAdvance;
+        texture = node.mapped();
+        std::fill(texture->pixels.begin(), texture->pixels.end(), clear);
+        cache.insert(std::move(node));
+        break;
+    }
+    if (!texture) {
+        // Too many kept: the unused ones go.
+        if (unused >= kKeptUnused) {
+            for (auto it = cache.begin(); it != cache.end();) it = Unused(it->second) ? cache.erase(it) : std::next(it);
+        }
+        texture = std::make_shared<UiTexture>(width, height, clear);
+        cache.emplace(Key{std::string(wanted.text), std::string(wanted.font), wanted.size, wanted.style,
+                          wanted.alignment, wanted.lineAdvance},
+                      texture);
+    }
     const float align = HorizontalAlignment(s.alignment);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
@@ -204,7 +276,6 @@ std::shared_ptr<UiTexture> TextGenerator::Rasterise(const TextLayout& layout,
         s.font->RenderLine(line.text, s.fontSize, s.fontStyle, *texture, x, top);
     }
     texture->MarkChanged();
-    cache[std::move(key)] = texture;
     return texture;
 }
 

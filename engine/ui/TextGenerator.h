@@ -1,6 +1,7 @@
 #pragma once
 // Lays text out in lines (wrapping, truncation, best fit) and rasterises laid-out text into a
-// texture; identical texts share one texture.
+// texture; identical texts share one texture, and a texture no text shows any more is reused for a
+// new text of its size.
 #include "engine/core/TextAnchor.h"
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ struct TextLayout {
 class TextGenerator {
 public:
     static TextLayout Layout(std::string_view text, const TextGenerationSettings& settings);
+    // The same into `layout`, reusing the room its lines already have.
+    static void Layout(std::string_view text, const TextGenerationSettings& settings, TextLayout& layout);
     // The largest size in [minSize, maxSize] whose layout fits the box (pixels).
     static int BestFitSize(std::string_view text, TextGenerationSettings settings, int minSize, int maxSize,
                            float boxWidth, float boxHeight);

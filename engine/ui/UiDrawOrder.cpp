@@ -51,7 +51,7 @@ struct Context {
 // Applies the groups and masks on one object to the context its children inherit.
 void ApplyGroups(const GameObject& object, Context& context) {
     for (const auto& component : object.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto* group = ComponentCast<const CanvasGroup>(component.get());
         if (!group || !group->enabled() || component->IsDestroyRequested()) continue;
         context.alpha = group->ignoreParentGroups() ? group->alpha() : context.alpha * group->alpha();
     }

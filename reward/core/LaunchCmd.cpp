@@ -1,6 +1,7 @@
 #include "reward/core/LaunchCmd.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "reward/base/AppFacade.h"
@@ -11,10 +12,18 @@
 
 namespace Reward {
 
+std::string LaunchCmd::FormatSeconds(double seconds) {
+    if (!std::isfinite(seconds)) seconds = 0;
+    char buffer[64];
+    // to_chars ignores the locale, unlike printf: the service reads a '.' everywhere.
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+    if (error != std::errc()) return "0.000";
+    return std::string(buffer, end);
+}
+
 std::string LaunchCmd::LaunchText(bool accepted, double seconds) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", seconds);
-    return kLaunchPrefix + (accepted ? kAccepted : kNotAccepted) + kSeparator + buffer;
+    return kLaunchPrefix + (accepted ? kAccepted : kNotAccepted) + kSeparator + FormatSeconds(seconds);
 }
 
 void LaunchCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
@@ -22,7 +31,8 @@ void LaunchCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     AppFacade::UnregisterCommand(BaseEventNames::Launch);
     RemoteConfigModule::RequestConfig();
     EventRecorder::Instance().SetMode(1);
-    EventRecorder::Record(LaunchText(DeviceProfile::LaunchAccepted(), engine::Time::realtimeSinceStartup()), false);
+    EventRecorder::Record(LaunchText(DeviceProfile::LaunchAccepted(), engine::Time::realtimeSinceStartup()),
+                          false);
     EventRecorder::FlushRecord();
 }
 

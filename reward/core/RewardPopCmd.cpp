@@ -74,10 +74,7 @@ void RewardPopCmd::Exe(ArgsPtr args, std::string /*cmd*/) {
         if (caller) caller(result);
         Answered(std::move(result));
     };
-    if (state.open++ == 0) {
-        state.savedVolume = Kestrune::AudioController::GetVolume();
-        BannerAdManager::Instance().HideBanner(AdPlacements::Banner);
-    }
+    if (state.open++ == 0) BannerAdManager::Instance().HideBanner(AdPlacements::Banner);
     state.waiting.push_back(std::move(args));
     if (!state.showing) ShowNext();
 }
@@ -128,6 +125,8 @@ void RewardPopCmd::Mute() {
     PopState& state = State();
     if (state.muted) return;
     state.muted = true;
+    // Taken before muting, never while muted: an overlapping request must not keep 0 as the volume.
+    state.savedVolume = Kestrune::AudioController::GetVolume();
     // Kept aside first: SetVolume stores the 0, and a run killed now must not keep it.
     PrefsStore::SetFloat(kMutedVolumeKey, state.savedVolume);
     Kestrune::AudioController::SetVolume(0.f);

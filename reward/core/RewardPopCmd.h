@@ -2,8 +2,8 @@
 // Opens the reward popup a request asks for: a card popup or the reward page for the next pop type
 // of the rotation, else the plain or (every third level) the double popup. One popup at a time:
 // a request that comes while another is unanswered waits its turn. While any request is open the
-// banner is hidden; while a card popup is open the game is silent. Both come back when the last
-// request is answered, also after a run that was killed while silent.
+// banner is hidden, and it comes back when the last one is answered; while a card popup is open the
+// game is silent, and the sound comes back once none is (also after a run killed while silent).
 #include <cstddef>
 #include <deque>
 #include <string>

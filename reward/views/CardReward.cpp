@@ -24,7 +24,6 @@ const std::string kPickEvent = "popup,card_pick";
 const std::string kCollectEvent = "popup,card_collect";
 const std::string kCapPrefix = "Win up to ";
 const std::string kCapSuffix = " in cash!";
-const std::string kFirstPickText = "1 more card to pick";
 const std::string kPrizePrefix = "+";
 const std::string kToastPrefix = "You won ";
 constexpr int kCapDecimals = 0;
@@ -70,7 +69,8 @@ void CardFace::Turn(float prizeDollars, const engine::UiTexture* picture) {
     prizeSprite = picture;
     turned_ = true;
     if (engine::GameObject* text = prizeText.get())
-        if (auto* label = text->GetComponent<engine::Text>()) label->SetText(kPrizePrefix + LocalCurrency::FormatMoney(prize));
+        if (auto* label = text->GetComponent<engine::Text>())
+            label->SetText(kPrizePrefix + LocalCurrency::FormatMoney(prize));
     if (engine::Animator* turn = animator.get()) {
         turn->Play(kTurnState);
         return;
@@ -141,7 +141,8 @@ void CardReward::PutData(ArgsPtr args) {
     answer_ = PopupAnswer::Of(request);
     kind = request->Get<std::string>(RewardKeys::kSource);
     const double factor = PopupRules::FactorOf(*request);
-    if (!PopupRules::Creditable(factor)) CommUtil::Log("CardReward: an amount that is not finite or below 0 counts as 0");
+    if (!PopupRules::Creditable(factor))
+        CommUtil::Log("CardReward: an amount that is not finite or below 0 counts as 0");
     baseAmount = PopupRules::CardBaseAmount(static_cast<float>(PopupRules::Creditable(factor).value_or(0.0)));
     const std::string cap = LocalCurrency::FormatMoney(PopupRules::kCardCap, kCapDecimals);
     if (engine::Text* label = capLabel.get()) label->SetText(cap);
@@ -164,7 +165,6 @@ void CardReward::OnCardPicked(const ArgsPtr& args) {
     const int pick = picks;
     if (pick == 0) {
         TurnCard(*face, baseAmount, 0);
-        if (engine::Text* label = picksLabel.get()) label->SetText(kFirstPickText);
         if (engine::Button* collect = collectButton.get()) collect->gameObject().SetActive(true);
         return;
     }
@@ -212,9 +212,10 @@ void CardReward::AfterTurn() {
     if (engine::GameObject* bar = progressBar.get())
         if (auto* image = bar->GetComponent<engine::Image>()) {
             engine::Ref<engine::Image> fill(image);
-            progressTween = engine::tweenlib::Tweens::To(image->fillAmount(), static_cast<float>(picks) / 3.f, kFillSeconds,
-                                                         [fill](float v) {
-                                                             if (engine::Image* i = fill.get()) i->SetFillAmount(v);
+            progressTween = engine::tweenlib::Tweens::To(image->fillAmount(), static_cast<float>(picks) / 3.f,
+                                                         kFillSeconds, [fill](float v) {
+                                                             if (engine::Image* i = fill.get())
+                                                                 i->SetFillAmount(v);
                                                          });
             progressTween->SetTarget(this);
         }
@@ -258,37 +259,44 @@ void CardReward::OnDestroy() {
 }
 
 void CardReward::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::CardReward), [](engine::GameObject& root) {
+    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::CardReward), [](engine::GameObject&
+                                                                                         root) {
         engine::GameObject& content = ViewLayout::Content(root);
         engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.05f, 0.2f}, {0.95f, 0.8f},
                                                engine::Color(0.12f, 0.12f, 0.18f, 1.f));
         auto& view = root.AddComponent<CardReward>();
         view.capLine = &ViewLayout::Label("CapLine", panel.transform(), {0.f, 0.88f}, {1.f, 0.98f}, "", 48);
         view.capLabel = &ViewLayout::Label("Cap", panel.transform(), {0.f, 0.78f}, {1.f, 0.88f}, "", 64);
-        ViewLayout::Box("Track", panel.transform(), {0.1f, 0.7f}, {0.9f, 0.74f}, engine::Color(0.2f, 0.2f, 0.25f, 1.f));
-        engine::Image& bar =
-            ViewLayout::Box("Bar", panel.transform(), {0.1f, 0.7f}, {0.9f, 0.74f}, engine::Color(0.95f, 0.75f, 0.2f, 1.f));
+        ViewLayout::Box("Track", panel.transform(), {0.1f, 0.7f}, {0.9f, 0.74f},
+                        engine::Color(0.2f, 0.2f, 0.25f, 1.f));
+        engine::Image& bar = ViewLayout::Box("Bar", panel.transform(), {0.1f, 0.7f}, {0.9f, 0.74f},
+                                             engine::Color(0.95f, 0.75f, 0.2f, 1.f));
         bar.SetType(engine::Image::Type::Filled);
         bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
         bar.SetFillAmount(0.f);
         view.progressBar = &bar.gameObject();
-        view.picksLabel = &ViewLayout::Label("Picks", panel.transform(), {0.f, 0.62f}, {1.f, 0.7f}, "0" + kPicksSuffix, 40);
+        view.picksLabel =
+            &ViewLayout::Label("Picks", panel.transform(), {0.f, 0.62f}, {1.f, 0.7f}, "0" + kPicksSuffix, 40);
         for (int i = 0; i < PopupRules::kCardCount; ++i) {
             const float left = 0.04f + 0.32f * static_cast<float>(i);
-            engine::Button& button = ViewLayout::Button("Card" + std::to_string(i + 1), panel.transform(), {left, 0.22f},
-                                                        {left + 0.28f, 0.58f}, "?", engine::Color(0.3f, 0.3f, 0.55f, 1.f));
+            engine::Button& button =
+                ViewLayout::Button("Card" + std::to_string(i + 1), panel.transform(), {left, 0.22f},
+                                   {left + 0.28f, 0.58f}, "?", engine::Color(0.3f, 0.3f, 0.55f, 1.f));
             engine::GameObject& card = button.gameObject();
             auto& animator = card.AddComponent<engine::Animator>();
             auto& face = card.AddComponent<CardFace>();
             face.faceImage = &card;
             face.animator = &animator;
-            face.hint = &ViewLayout::Label("Hint", card.transform(), {0.f, 0.f}, {1.f, 0.2f}, "Tap", 32).gameObject();
-            face.prizeText = &ViewLayout::Label("Prize", card.transform(), {0.f, 0.35f}, {1.f, 0.65f}, "", 40).gameObject();
+            face.hint =
+                &ViewLayout::Label("Hint", card.transform(), {0.f, 0.f}, {1.f, 0.2f}, "Tap", 32).gameObject();
+            face.prizeText = &ViewLayout::Label("Prize", card.transform(), {0.f, 0.35f}, {1.f, 0.65f}, "", 40)
+                                  .gameObject();
             CardFace::AddTurnAnimation(animator, face);
             view.cards.emplace_back(&card);
         }
-        view.collectButton = &ViewLayout::Button("CollectButton", panel.transform(), {0.3f, 0.04f}, {0.7f, 0.16f},
-                                                 "Collect", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
+        view.collectButton =
+            &ViewLayout::Button("CollectButton", panel.transform(), {0.3f, 0.04f}, {0.7f, 0.16f}, "Collect",
+                                engine::Color(0.2f, 0.58f, 0.3f, 1.f));
     });
 }
 

@@ -63,7 +63,8 @@ void CoinFlyEffect::Play() {
     engine::Ref<CoinFlyEffect> self(this);
     engine::Ref<engine::ParticleSystem> moving(particles);
     move_ = engine::tweenlib::Tweens::To(0.f, 1.f, kFlightSeconds, [moving, from, target](float t) {
-        if (engine::ParticleSystem* p = moving.get()) p->transform().SetPosition(engine::Vector3::Lerp(from, target, t));
+        if (engine::ParticleSystem* p = moving.get())
+            p->transform().SetPosition(engine::Vector3::Lerp(from, target, t));
     });
     move_->SetTarget(this).OnComplete([self] {
         if (CoinFlyEffect* view = self.get()) view->Arrive();

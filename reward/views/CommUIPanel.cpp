@@ -190,7 +190,7 @@ void CommUIPanel::RegisterTemplate() {
     engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::InGame), [](engine::GameObject& root) {
         engine::GameObject& content = ViewLayout::Content(root);
         auto& panel = root.AddComponent<CommUIPanel>();
-        engine::GameObject& bar = ViewLayout::Area("TopBar", content.transform(), {0.f, 0.86f}, {1.f, 0.94f});
+        engine::GameObject& bar = ViewLayout::Area("TopBar", content.transform(), {0.f, 0.952f}, {1.f, 0.998f});
 
         // The cash display: coins fly to it; the guide points at its cash-out button.
         engine::Image& cash = ViewLayout::Box(CoinFlyEffect::kCashTarget, bar.transform(), {0.03f, 0.1f},

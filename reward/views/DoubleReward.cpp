@@ -72,7 +72,8 @@ void DoubleReward::PutData(ArgsPtr args) {
         wallet = nullptr;
     }
     const double factor = PopupRules::FactorOf(*request);
-    if (!PopupRules::Creditable(factor)) CommUtil::Log("DoubleReward: an amount that is not finite or below 0 counts as 0");
+    if (!PopupRules::Creditable(factor))
+        CommUtil::Log("DoubleReward: an amount that is not finite or below 0 counts as 0");
     amount = PopupRules::RoundAmount(PopupRules::Creditable(factor).value_or(0.0));
     EventRecorder::Record(kOpenEvent + kind, false);
 }
@@ -88,7 +89,8 @@ void DoubleReward::Start() {
         CommUtil::Log("DoubleReward: no cash-out amount configured; hiding the progress");
     }
     const double remaining = target ? *target - cash : 0.0;
-    if (target && remaining > 0) SetText(targetLabel.get(), LocalCurrency::FormatMoney(*target, kTargetDecimals));
+    if (target && remaining > 0)
+        SetText(targetLabel.get(), LocalCurrency::FormatMoney(*target, kTargetDecimals));
     const bool costsAd = FreeDoublesTaken() != 0;
     if (engine::Text* hint = adHint.get()) hint->gameObject().SetActive(costsAd);
     doubleAmount = 2 * amount;
@@ -115,7 +117,8 @@ void DoubleReward::Start() {
         SetText(remainLabel.get(), kRemainPrefix + LocalCurrency::FormatMoney(remaining) + kRemainSuffix);
         if (targetCopyLabel && targetLabel) targetCopyLabel->SetText(targetLabel->text());
         if (engine::GameObject* bar = progressBar.get())
-            if (auto* image = bar->GetComponent<engine::Image>()) image->SetFillAmount(static_cast<float>(cash / *target));
+            if (auto* image = bar->GetComponent<engine::Image>())
+                image->SetFillAmount(static_cast<float>(cash / *target));
         SetShown(adBadge.get(), costsAd);
     } else {
         SetShown(progressGroup.get(), false);
@@ -213,35 +216,45 @@ void DoubleReward::OnDestroy() {
 }
 
 void DoubleReward::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::DoubleReward), [](engine::GameObject& root) {
+    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::DoubleReward), [](engine::GameObject&
+                                                                                           root) {
         engine::GameObject& content = ViewLayout::Content(root);
         engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.08f, 0.25f}, {0.92f, 0.75f},
                                                engine::Color(0.12f, 0.12f, 0.18f, 1.f));
         auto& view = root.AddComponent<DoubleReward>();
         ViewLayout::Label("Title", panel.transform(), {0.f, 0.86f}, {1.f, 0.98f}, "Lucky reward!", 60);
-        view.doubleAmountLabel = &ViewLayout::Label("DoubleAmount", panel.transform(), {0.f, 0.68f}, {1.f, 0.86f}, "", 90);
-        engine::GameObject& group = ViewLayout::Area("Progress", panel.transform(), {0.05f, 0.42f}, {0.95f, 0.66f});
+        view.doubleAmountLabel =
+            &ViewLayout::Label("DoubleAmount", panel.transform(), {0.f, 0.68f}, {1.f, 0.86f}, "", 90);
+        engine::GameObject& group =
+            ViewLayout::Area("Progress", panel.transform(), {0.05f, 0.42f}, {0.95f, 0.66f});
         view.progressGroup = &group;
         view.targetLabel = &ViewLayout::Label("Target", group.transform(), {0.6f, 0.6f}, {1.f, 1.f}, "", 40);
-        view.targetCopyLabel = &ViewLayout::Label("TargetCopy", group.transform(), {0.f, 0.6f}, {0.4f, 1.f}, "", 40);
-        engine::Image& icon = ViewLayout::Box("PayIcon", group.transform(), {0.42f, 0.6f}, {0.58f, 1.f}, engine::Color::white);
+        view.targetCopyLabel =
+            &ViewLayout::Label("TargetCopy", group.transform(), {0.f, 0.6f}, {0.4f, 1.f}, "", 40);
+        engine::Image& icon =
+            ViewLayout::Box("PayIcon", group.transform(), {0.42f, 0.6f}, {0.58f, 1.f}, engine::Color::white);
         view.payIcon = &icon;
-        ViewLayout::Box("Track", group.transform(), {0.f, 0.35f}, {1.f, 0.55f}, engine::Color(0.2f, 0.2f, 0.25f, 1.f));
-        engine::Image& bar =
-            ViewLayout::Box("Bar", group.transform(), {0.f, 0.35f}, {1.f, 0.55f}, engine::Color(0.95f, 0.75f, 0.2f, 1.f));
+        ViewLayout::Box("Track", group.transform(), {0.f, 0.35f}, {1.f, 0.55f},
+                        engine::Color(0.2f, 0.2f, 0.25f, 1.f));
+        engine::Image& bar = ViewLayout::Box("Bar", group.transform(), {0.f, 0.35f}, {1.f, 0.55f},
+                                             engine::Color(0.95f, 0.75f, 0.2f, 1.f));
         bar.SetType(engine::Image::Type::Filled);
         bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
         view.progressBar = &bar.gameObject();
         view.remainLabel = &ViewLayout::Label("Remain", group.transform(), {0.f, 0.f}, {1.f, 0.3f}, "", 36);
-        view.doubleButton = &ViewLayout::Button("DoubleButton", panel.transform(), {0.15f, 0.2f}, {0.85f, 0.38f}, "",
-                                                engine::Color(0.9f, 0.55f, 0.15f, 1.f));
-        view.doubleLabel = &ViewLayout::Label("DoubleLabel", view.doubleButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 48);
+        view.doubleButton = &ViewLayout::Button("DoubleButton", panel.transform(), {0.15f, 0.2f},
+                                                {0.85f, 0.38f}, "", engine::Color(0.9f, 0.55f, 0.15f, 1.f));
+        view.doubleLabel =
+            &ViewLayout::Label("DoubleLabel", view.doubleButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 48);
         view.adBadge = &ViewLayout::Box("AdBadge", view.doubleButton->transform(), {0.85f, 0.6f}, {1.f, 1.f},
-                                        engine::Color(0.9f, 0.2f, 0.2f, 1.f)).gameObject();
-        view.adHint = &ViewLayout::Label("AdHint", panel.transform(), {0.f, 0.14f}, {1.f, 0.2f}, "Watch a video to double", 32);
-        view.claimButton = &ViewLayout::Button("ClaimButton", panel.transform(), {0.3f, 0.02f}, {0.7f, 0.13f}, "",
-                                               engine::Color(0.25f, 0.35f, 0.6f, 1.f));
-        view.singleLabel = &ViewLayout::Label("SingleLabel", view.claimButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 40);
+                                        engine::Color(0.9f, 0.2f, 0.2f, 1.f))
+                            .gameObject();
+        view.adHint = &ViewLayout::Label("AdHint", panel.transform(), {0.f, 0.14f}, {1.f, 0.2f},
+                                         "Watch a video to double", 32);
+        view.claimButton = &ViewLayout::Button("ClaimButton", panel.transform(), {0.3f, 0.02f}, {0.7f, 0.13f},
+                                               "", engine::Color(0.25f, 0.35f, 0.6f, 1.f));
+        view.singleLabel =
+            &ViewLayout::Label("SingleLabel", view.claimButton->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 40);
     });
 }
 

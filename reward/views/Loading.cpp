@@ -26,7 +26,8 @@ void Loading::Start() {
     engine::Ref<engine::Transform> target(spinner);
     const engine::Quaternion start = spinner->localRotation();
     spin_ = engine::tweenlib::Tweens::To(0.f, -360.f, duration, [target, start](float angle) {
-        if (engine::Transform* t = target.get()) t->SetLocalRotation(start * engine::Quaternion::Euler(0.f, 0.f, angle));
+        if (engine::Transform* t = target.get())
+            t->SetLocalRotation(start * engine::Quaternion::Euler(0.f, 0.f, angle));
     });
     spin_->SetLoops(-1).SetTarget(this);
 }
@@ -37,13 +38,14 @@ void Loading::OnDestroy() {
 }
 
 void Loading::RegisterTemplate() {
-    engine::Templates::Register(Reward::AppFacade::ResourcePathOf(Reward::ViewNames::Loading), [](engine::GameObject& root) {
-        engine::GameObject& content = Reward::ViewLayout::Content(root);
-        auto& view = root.AddComponent<Loading>();
-        view.loading = &Reward::ViewLayout::Box("Spinner", content.transform(), {0.4f, 0.45f}, {0.6f, 0.55f},
-                                                engine::Color(0.95f, 0.75f, 0.2f, 1.f))
-                            .transform();
-    });
+    engine::Templates::Register(
+        Reward::AppFacade::ResourcePathOf(Reward::ViewNames::Loading), [](engine::GameObject& root) {
+            engine::GameObject& content = Reward::ViewLayout::Content(root);
+            auto& view = root.AddComponent<Loading>();
+            view.loading = &Reward::ViewLayout::Box("Spinner", content.transform(), {0.4f, 0.45f},
+                                                    {0.6f, 0.55f}, engine::Color(0.95f, 0.75f, 0.2f, 1.f))
+                                .transform();
+        });
 }
 
 }  // namespace Tolvane::View::Loading

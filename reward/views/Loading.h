@@ -37,7 +37,9 @@ namespace Reward {
 class FlyEffectStub : public engine::Behaviour {
 public:
     bool busy = false;
-    void Play(const engine::Vector3& /*position*/, float /*amount*/, engine::GameObject* /*target*/) { busy = true; }
+    void Play(const engine::Vector3& /*position*/, float /*amount*/, engine::GameObject* /*target*/) {
+        busy = true;
+    }
     void Complete(const std::function<void()>& /*callback*/) { busy = false; }
 };
 

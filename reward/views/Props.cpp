@@ -59,11 +59,12 @@ void Props::ClickUseNow() {
         if (!ad || (shake_ && shake_->IsActive())) return;
         engine::Ref<engine::Transform> target(&ad->transform());
         const engine::Vector3 rest = ad->transform().localPosition();
-        shake_ = engine::tweenlib::Shake(kShakeSeconds, {kShakeStrength, 0.f, 0.f}, kShakeVibrato, 0.f, false,
-                                         [target, rest](engine::tweenlib::ShakeOffset offset) {
-                                             if (engine::Transform* t = target.get())
-                                                 t->SetLocalPosition(rest + engine::Vector3(offset.x, offset.y, offset.z));
-                                         });
+        shake_ = engine::tweenlib::Shake(
+            kShakeSeconds, {kShakeStrength, 0.f, 0.f}, kShakeVibrato, 0.f, false,
+            [target, rest](engine::tweenlib::ShakeOffset offset) {
+                if (engine::Transform* t = target.get())
+                    t->SetLocalPosition(rest + engine::Vector3(offset.x, offset.y, offset.z));
+            });
         shake_->SetTarget(this);
         return;
     }
@@ -114,12 +115,14 @@ void Props::RegisterTemplate() {
         view.remainTxt = &ViewLayout::Label("Remain", panel.transform(), {0.f, 0.62f}, {1.f, 0.78f}, "", 44);
         view.btnUse = &ViewLayout::Button("UseButton", panel.transform(), {0.2f, 0.4f}, {0.8f, 0.58f}, "",
                                           engine::Color(0.2f, 0.58f, 0.3f, 1.f));
-        view.btnText = &ViewLayout::Label("UseLabel", view.btnUse->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
-        view.handGuide = &ViewLayout::Label("Hand", panel.transform(), {0.8f, 0.4f}, {0.95f, 0.58f}, "<", 60).gameObject();
-        view.btnAd = &ViewLayout::Button("AdButton", panel.transform(), {0.2f, 0.18f}, {0.8f, 0.36f}, "Get one free",
-                                         engine::Color(0.9f, 0.55f, 0.15f, 1.f));
-        view.btnClose = &ViewLayout::Button("CloseButton", panel.transform(), {0.35f, 0.03f}, {0.65f, 0.14f}, "Close",
-                                            engine::Color(0.3f, 0.3f, 0.35f, 1.f));
+        view.btnText =
+            &ViewLayout::Label("UseLabel", view.btnUse->transform(), {0.f, 0.f}, {1.f, 1.f}, "", 44);
+        view.handGuide =
+            &ViewLayout::Label("Hand", panel.transform(), {0.8f, 0.4f}, {0.95f, 0.58f}, "<", 60).gameObject();
+        view.btnAd = &ViewLayout::Button("AdButton", panel.transform(), {0.2f, 0.18f}, {0.8f, 0.36f},
+                                         "Get one free", engine::Color(0.9f, 0.55f, 0.15f, 1.f));
+        view.btnClose = &ViewLayout::Button("CloseButton", panel.transform(), {0.35f, 0.03f}, {0.65f, 0.14f},
+                                            "Close", engine::Color(0.3f, 0.3f, 0.35f, 1.f));
     });
 }
 

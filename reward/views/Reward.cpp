@@ -43,7 +43,8 @@ void Reward::PutData(ArgsPtr args) {
     answer_ = PopupAnswer::Of(request);
     kind_ = request->Get<std::string>(RewardKeys::kSource);
     const double factor = PopupRules::FactorOf(*request);
-    if (!PopupRules::Creditable(factor)) CommUtil::Log("Reward: an amount that is not finite or below 0 counts as 0");
+    if (!PopupRules::Creditable(factor))
+        CommUtil::Log("Reward: an amount that is not finite or below 0 counts as 0");
     amount = static_cast<float>(PopupRules::Creditable(factor).value_or(0.0));
     ScrollCash* label = amountLabel.get();
     if (!label) return;
@@ -104,8 +105,8 @@ void Reward::RegisterTemplate() {
         auto& label = amountText.gameObject().AddComponent<ScrollCash>();
         auto& view = root.AddComponent<Reward>();
         view.amountLabel = &label;
-        view.claimButton = &ViewLayout::Button("ClaimButton", panel.transform(), {0.25f, 0.08f}, {0.75f, 0.3f},
-                                               "Claim", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
+        view.claimButton = &ViewLayout::Button("ClaimButton", panel.transform(), {0.25f, 0.08f},
+                                               {0.75f, 0.3f}, "Claim", engine::Color(0.2f, 0.58f, 0.3f, 1.f));
     });
 }
 

@@ -25,7 +25,9 @@ protected:
         engine::Engine::Reset();
     }
     // Frames of 1/60 s until `seconds` have passed.
-    static void StepSeconds(float seconds) { engine::Engine::StepFrames(static_cast<int>(std::ceil(seconds * 60.f)) + 1); }
+    static void StepSeconds(float seconds) {
+        engine::Engine::StepFrames(static_cast<int>(std::ceil(seconds * 60.f)) + 1);
+    }
 };
 
 TEST_F(SequenceTest, RunsStepsInOrderAfterItsIntervalWithExactEndValues) {
@@ -84,7 +86,8 @@ TEST_F(SequenceTest, DelayedCallRunsOnceAfterItsTime) {
 
 TEST_F(SequenceTest, ShakeSwingsBothWaysAlongItsStrengthAndEndsAtZero) {
     std::vector<ShakeOffset> offsets;
-    engine::tweenlib::Shake(0.5f, {10.f, 0.f, 0.f}, 10, 0.f, false, [&](ShakeOffset o) { offsets.push_back(o); });
+    engine::tweenlib::Shake(0.5f, {10.f, 0.f, 0.f}, 10, 0.f, false,
+                            [&](ShakeOffset o) { offsets.push_back(o); });
     StepSeconds(0.6f);
     ASSERT_FALSE(offsets.empty());
     float low = 0, high = 0;

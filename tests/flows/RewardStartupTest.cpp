@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "app/GameAutoplay.h"
 #include "app/GameScene.h"
+#include "app/PopupBot.h"
 #include "app/ProjectAssets.h"
 #include "app/RewardWiring.h"
 #include "core/Initialiser.h"
@@ -171,7 +172,7 @@ TEST_F(RewardStartupTest, InEarnModeAWonLevelAsksForARewardAndGoesOnOnceItIsClai
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << "the game waits for the reward's answer";
     ASSERT_TRUE(engine::Engine::StepUntil(
         [] {
-            Ringfall::ClaimOfferedRewards();
+            Ringfall::ClaimOpenPopups();
             return GameController::CurrentLevelIndex() == 1;
         },
         60 * 60, kFrame))

@@ -38,15 +38,19 @@ TEST_F(CardRewardTest, ThreePicksPayTheirPrizesCloseAndToastTheSum) {
     EXPECT_EQ(ScriptedAdCommand::requests.size(), 2u);
     EXPECT_TRUE(ScriptedAdCommand::requests[0].flag);
     EXPECT_EQ(view->picks, 3);
+    EXPECT_EQ(view->picksLabel->text(), "3" + CardReward::kPicksSuffix);
     StepSeconds(1.5f);
     EXPECT_NEAR(PlayerWallet::Cash(), 5.0, 1e-3) << "0.7812 + 1.6797 + 2.5391";
+    EXPECT_EQ(view->progressBar->GetComponent<engine::Image>()->fillAmount(), 1.f) << "three of three";
     EXPECT_TRUE(answers.empty()) << "answered at destruction";
     StepSeconds(1.f);
     EXPECT_FALSE(Reward::AppFacade::IsViewOpen(ViewNames::CardReward)) << "closes 2 s after the last turn";
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_NEAR(answers[0]->Get<double>("credited"), 5.0, 1e-3);
     ASSERT_EQ(Device().toasts().size(), 1u);
-    EXPECT_NE(Device().toasts()[0].find(Reward::LocalCurrency::FormatMoney(answers[0]->Get<double>("credited"))), std::string::npos)
+    EXPECT_NE(
+        Device().toasts()[0].find(Reward::LocalCurrency::FormatMoney(answers[0]->Get<double>("credited"))),
+        std::string::npos)
         << Device().toasts()[0];
 }
 

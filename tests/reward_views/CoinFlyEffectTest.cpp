@@ -15,8 +15,8 @@ class CoinFlyEffectTest : public PopupTest {
 protected:
     static CoinFlyEffect* Flight() {
         for (int i = 0; i < 64; ++i)
-            if (auto* view = dynamic_cast<CoinFlyEffect*>(
-                    Reward::AppFacade::FindView(Reward::ViewNames::CoinFly + Reward::AppFacade::kInstanceSeparator + std::to_string(i))))
+            if (auto* view = dynamic_cast<CoinFlyEffect*>(Reward::AppFacade::FindView(
+                    Reward::ViewNames::CoinFly + Reward::AppFacade::kInstanceSeparator + std::to_string(i))))
                 return view;
         return nullptr;
     }

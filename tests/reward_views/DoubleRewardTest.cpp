@@ -32,7 +32,9 @@ protected:
         config.cashOuts.push_back(option);
         RemoteConfigModule::Config = config;
     }
-    DoubleReward* OpenDouble(double factor) { return Open<DoubleReward>(ViewNames::DoubleReward, Request(factor)); }
+    DoubleReward* OpenDouble(double factor) {
+        return Open<DoubleReward>(ViewNames::DoubleReward, Request(factor));
+    }
 };
 
 TEST_F(DoubleRewardTest, TheFirstDoubleIsFreeAndEveryLaterOneNeedsARewardedAd) {
@@ -52,7 +54,8 @@ TEST_F(DoubleRewardTest, TheFirstDoubleIsFreeAndEveryLaterOneNeedsARewardedAd) {
     answers.clear();
     DoubleReward* second = OpenDouble(0.5);
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(second->adHint->gameObject().activeSelf()) << "the ad hint shows once the free double is gone";
+    EXPECT_TRUE(second->adHint->gameObject().activeSelf())
+        << "the ad hint shows once the free double is gone";
     second->OnDouble();
     ASSERT_EQ(ScriptedAdCommand::requests.size(), 1u);
     EXPECT_EQ(ScriptedAdCommand::requests[0].command, Reward::BaseEventNames::ShowRewarded);

@@ -74,7 +74,9 @@ protected:
         args->Callback = [this](Reward::ArgsPtr result) { answers.push_back(result); };
         return args;
     }
-    static void StepSeconds(float seconds) { engine::Engine::StepFrames(static_cast<int>(seconds * 60.f) + 2); }
+    static void StepSeconds(float seconds) {
+        engine::Engine::StepFrames(static_cast<int>(seconds * 60.f) + 2);
+    }
 
     std::vector<Reward::ArgsPtr> answers;
 };

@@ -12,14 +12,18 @@ using Reward::PopupRules;
 TEST(PopupRules, RoundsAmountsToCentsWithHalvesToTheEvenCent) {
     struct Case {
         double in, out;
-    } cases[] = {{0.125, 0.12}, {0.375, 0.38}, {0.625, 0.62}, {0.875, 0.88}, {0.7, 0.7},  {2.0, 2.0},
-                 {0.0, 0.0},    {-0.125, -0.12}, {std::nan(""), 0.0}, {std::numeric_limits<double>::infinity(), 0.0}};
+    } cases[] = {{0.125, 0.12},       {0.375, 0.38},
+                 {0.625, 0.62},       {0.875, 0.88},
+                 {0.7, 0.7},          {2.0, 2.0},
+                 {0.0, 0.0},          {-0.125, -0.12},
+                 {std::nan(""), 0.0}, {std::numeric_limits<double>::infinity(), 0.0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(PopupRules::RoundAmount(c.in), c.out) << "rounding " << c.in;
 }
 
 TEST(PopupRules, CardPrizesForFactorOneAndTheirSum) {
     const double base = PopupRules::CardBaseAmount(1.f);
-    const double prizes[] = {PopupRules::CardPrize(base, 0), PopupRules::CardPrize(base, 1), PopupRules::CardPrize(base, 2)};
+    const double prizes[] = {PopupRules::CardPrize(base, 0), PopupRules::CardPrize(base, 1),
+                             PopupRules::CardPrize(base, 2)};
     EXPECT_NEAR(prizes[0], 0.7812, 1e-4);
     EXPECT_LT(prizes[0], 0.78125) << "the divisor is the single-precision 6.4";
     EXPECT_NEAR(prizes[1], 1.6797, 1e-4);

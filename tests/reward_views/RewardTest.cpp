@@ -8,6 +8,7 @@
 #include "PopupFixture.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/PlayerWallet.h"
+#include "reward/views/RewardCredit.h"
 #include "reward/views/ViewNames.h"
 
 using Reward::PlayerWallet;
@@ -18,7 +19,8 @@ namespace {
 class RewardViewTest : public PopupTest {};
 
 TEST_F(RewardViewTest, RollsTheAmountThenCreditsOnceWhenTheCoinsArriveAndAnswersOnce) {
-    HubProbe& probe = HubProbe::Listen({Reward::CmdNames::RewardClaimed});
+    HubProbe& probe =
+        HubProbe::Listen({Reward::CmdNames::RewardClaimed, Reward::RewardCredit::kCreditedEvent});
     auto* view = Open<Reward::Reward>(ViewNames::Reward, Request(0.7));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->amountLabel->Value(), 0.f) << "starts from 0";
@@ -35,6 +37,10 @@ TEST_F(RewardViewTest, RollsTheAmountThenCreditsOnceWhenTheCoinsArriveAndAnswers
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_DOUBLE_EQ(answers[0]->Get<double>("credited"), 0.7f);
     EXPECT_EQ(probe.Count(Reward::CmdNames::RewardClaimed), 1u);
+    ASSERT_EQ(probe.Count(Reward::RewardCredit::kCreditedEvent), 1u) << "each credit is announced once";
+    const Reward::ArgsPtr credit = probe.seen[Reward::RewardCredit::kCreditedEvent][0];
+    EXPECT_DOUBLE_EQ(credit->Get<double>(Reward::RewardCredit::kAmountKey), 0.7f);
+    EXPECT_EQ(credit->Get<std::string>(Reward::RewardCredit::kKindKey), "float");
     EXPECT_FALSE(Reward::AppFacade::IsViewOpen(ViewNames::Reward));
 }
 

@@ -389,4 +389,41 @@ TEST_F(TweenSchedulerTest, SchedulerDestructionDropsItsCases) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(TweenSchedulerTest, SchedulerDestroyedFromACallbackEndsThePassSafely) {
+    // The case whose callback destroys the scheduler is held by nobody else, so only the pass keeps
+    // it alive while it finishes its step.
+    enum class From { CompletionCallback, FirstOfTwoCallbacks, FloatFeed, FixedStepCallback };
+    const From cases[] = {From::CompletionCallback, From::FirstOfTwoCallbacks, From::FloatFeed,
+                          From::FixedStepCallback};
+    for (From from : cases) {
+        SetUp();
+        engine::GameObject* schedulerObject = &scheduler->gameObject();
+        auto destroyScheduler = [schedulerObject] { engine::Object::DestroyImmediate(schedulerObject); };
+        std::vector<std::string> calls;
+        switch (from) {
+            case From::CompletionCallback:
+                Tween::DelayedCall(kStep, destroyScheduler);
+                break;
+            case From::FirstOfTwoCallbacks:
+                Tween::DelayedCall(kStep, destroyScheduler)->OnComplete([&calls] { calls.push_back("second"); });
+                break;
+            case From::FloatFeed:
+                Tween::DoFloat(0.0f, 1.0f, 1.0f, [destroyScheduler](float) { destroyScheduler(); });
+                break;
+            case From::FixedStepCallback:
+                Tween::DelayedCall(0.01f, destroyScheduler, false, TweenType::FixedStep);
+                break;
+        }
+        // A case after it in the same pass belongs to the destroyed scheduler too.
+        Tween::DelayedCall(kStep, [&calls] { calls.push_back("later case"); },
+                           false, from == From::FixedStepCallback ? TweenType::FixedStep : TweenType::PerFrame);
+        Frames(3);
+        EXPECT_EQ(Tween::instance(), nullptr) << static_cast<int>(from);
+        EXPECT_TRUE(calls.empty()) << static_cast<int>(from) << ": " << calls.front();
+        EXPECT_EQ(Tween::TweensCount(TweenType::PerFrame), 0) << static_cast<int>(from);
+        EXPECT_EQ(Tween::TweensCount(TweenType::FixedStep), 0) << static_cast<int>(from);
+        TearDown();
+    }
+}
+
 }  // namespace
