@@ -106,7 +106,8 @@ void DesktopPageView::Refresh() {
         rect->SetAnchorMin(Vector2(0.f, 0.f));
         rect->SetAnchorMax(Vector2(0.f, 0.f));
         rect->SetPivot(Vector2(0.f, 0.f));
-        rect->SetAnchoredPosition(Vector2(placed.x, static_cast<float>(Screen::height()) - placed.y - placed.height));
+        rect->SetAnchoredPosition(
+            Vector2(placed.x, static_cast<float>(Screen::height()) - placed.y - placed.height));
         rect->SetSizeDelta(Vector2(placed.width, placed.height));
     }
 }
@@ -137,16 +138,15 @@ void DesktopPageView::Hide(bool /*fade*/, bool /*slide*/, float /*seconds*/) {
     Refresh();
 }
 
-void DesktopPageView::RunScript(const std::string& script, std::function<void(const PageScriptResult&)> done) {
+void DesktopPageView::RunScript(const std::string& script,
+                                std::function<void(const PageScriptResult&)> done) {
     Debug::Log("PageView: script of ", script.size(), " bytes (no page to run it on the desktop)");
     auto* keys = static_cast<DesktopPageViewKeys*>(keys_.get());
     if (done && keys) keys->pending.emplace_back(std::move(done), PageScriptResult{kScriptOk, ""});
 }
 
 std::string DesktopPageView::PanelText() const {
-    std::string text = url_.empty() ? "(no page)" : url_;
-    if (spinner_) text += std::string("\n") + kLoadingText;
-    return text;
+    return (url_.empty() ? std::string("(no page)") : url_) + "\n\n" + kHintText;
 }
 
 void DesktopPageView::OnEscape() {

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop stand-in of the page view: nothing is fetched; the page is a framed panel over the
-// whole game that shows its address (and "Loading" while the spinner is on), and Escape asks to
+// The desktop stand-in of the page view: nothing is fetched, so a load ends at once and no spinner
+// shows; the page is a framed panel over the whole game that shows its address, and Escape asks to
 // close it. Scripts are logged and answered as run, with no data.
 #include <string>
 
@@ -19,7 +19,7 @@ public:
     static constexpr const char* kObjectName = "DesktopPageView";
     // Above the game and the reward layer's views, below the desktop ad panels.
     static constexpr int kSortingOrder = 900;
-    static constexpr const char* kLoadingText = "Loading";
+    static constexpr const char* kHintText = "Escape closes the page";
 
     DesktopPageView();
     ~DesktopPageView() override;
@@ -39,7 +39,7 @@ public:
     bool visible() const override { return visible_; }
     void RunScript(const std::string& script, std::function<void(const PageScriptResult&)> done) override;
 
-    // What the panel says: the address, then the loading line while the spinner is on.
+    // What the panel says: the address, then how to close it.
     std::string PanelText() const;
     // The panel's object while the view lives.
     GameObject* panel() const { return panel_.get(); }

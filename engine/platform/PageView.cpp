@@ -95,7 +95,8 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::optional<PageMessage> ParsePageMessage(std::string_view address, std::string_view scheme, std::string* error) {
+std::optional<PageMessage> ParsePageMessage(std::string_view address, std::string_view scheme,
+                                            std::string* error) {
     if (address.size() > IPageView::kMaxMessageBytes) {
         Fail(error, "a message past the size cap");
         return std::nullopt;
@@ -109,7 +110,8 @@ std::optional<PageMessage> ParsePageMessage(std::string_view address, std::strin
     if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
     const std::size_t question = rest.find('?');
     std::string_view kind = rest.substr(0, question);
-    const std::string_view query = question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
+    const std::string_view query =
+        question == std::string_view::npos ? std::string_view() : rest.substr(question + 1);
     while (!kind.empty() && kind.back() == '/') kind.remove_suffix(1);
     if (kind.empty()) {
         Fail(error, "a message without a kind");

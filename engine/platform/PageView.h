@@ -39,6 +39,7 @@ public:
 
     virtual ~IPageView() = default;
 
+    // Whether a loading spinner shows while a page loads.
     virtual void SetSpinnerVisible(bool visible) = 0;
     virtual bool spinnerVisible() const = 0;
     // Pixels with the origin at the top left, as the device lays its views.
@@ -76,7 +77,8 @@ protected:
 // digits, '_', '-' and '.', a trailing '/' and any '#...' are ignored, keys and values are
 // percent-decoded ('+' stays '+') and must be UTF-8, an empty key is skipped, a key without '='
 // has an empty value. Nullopt, with the reason in `error`, for anything else or past the cap.
-std::optional<PageMessage> ParsePageMessage(std::string_view address, std::string_view scheme = IPageView::kScheme,
+std::optional<PageMessage> ParsePageMessage(std::string_view address,
+                                            std::string_view scheme = IPageView::kScheme,
                                             std::string* error = nullptr);
 bool IsValidUtf8(std::string_view text);
 

@@ -15,7 +15,7 @@ std::string Flags(bool fade, bool slide, float seconds) {
 }  // namespace
 
 TestPageView::~TestPageView() {
-    if (alive) *alive = false;
+    *alive = false;
 }
 
 void TestPageView::SetSpinnerVisible(bool visible) {
@@ -80,8 +80,7 @@ void TestPageView::CompleteScripts(const PageScriptResult& result) {
 TestPageViewFactory::TestPageViewFactory() {
     PageViews::SetFactory([this] {
         auto view = std::make_unique<TestPageView>();
-        aliveFlags.push_back(std::make_unique<bool>(true));
-        view->alive = aliveFlags.back().get();
+        aliveFlags.push_back(view->alive);
         made.push_back(view.get());
         return std::unique_ptr<IPageView>(std::move(view));
     });

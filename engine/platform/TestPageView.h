@@ -3,6 +3,7 @@
 // they go through the same parsing as a real page's, or ready-made), load errors and close
 // requests. Script outcomes are handed back when the test says so.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
     // One line per call, such as "Load https://a/", "Show fade=0 slide=0 0.4", "Spinner 1".
     std::vector<std::string> calls;
     std::vector<std::string> scripts;
-    // Made false when the view is destroyed, for tests that keep a pointer to it.
-    bool* alive = nullptr;
+    // Turns false when the view is destroyed, for whoever keeps a pointer to it (shared, so it may
+    // outlive the view and its factory alike).
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     ~TestPageView() override;
 
 private:
@@ -60,7 +62,7 @@ public:
 
     // The views made so far, in order; `aliveFlags[i]` turns false when view i is destroyed.
     std::vector<TestPageView*> made;
-    std::vector<std::unique_ptr<bool>> aliveFlags;
+    std::vector<std::shared_ptr<bool>> aliveFlags;
     // The newest view while it lives, else null.
     TestPageView* Live() const;
 };

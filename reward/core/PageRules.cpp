@@ -7,7 +7,6 @@
 #include <limits>
 #include <string>
 
-
 namespace Reward {
 namespace {
 
@@ -53,7 +52,8 @@ std::string PageRules::HostOf(std::string_view url) {
     std::size_t end = url.find_first_of("/?#\\", start);
     if (end == std::string_view::npos) end = url.size();
     std::string_view authority = url.substr(start, end - start);
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
     if (authority.starts_with('[')) {
         const std::size_t close = authority.find(']');
         return close == std::string_view::npos ? std::string() : Lower(authority.substr(1, close - 1));
@@ -61,8 +61,8 @@ std::string PageRules::HostOf(std::string_view url) {
     return Lower(authority.substr(0, authority.find(':')));
 }
 
-bool PageRules::IsTrustedPage(std::string_view pageUrl, std::string_view openedHost, std::string_view serviceHost,
-                              std::string_view serviceUrl) {
+bool PageRules::IsTrustedPage(std::string_view pageUrl, std::string_view openedHost,
+                              std::string_view serviceHost, std::string_view serviceUrl) {
     const std::string host = HostOf(pageUrl);
     if (host.empty()) return false;
     if (!openedHost.empty() && host == Lower(openedHost)) return true;
@@ -92,7 +92,8 @@ std::optional<double> PageRules::ParseAmount(std::string_view text) {
     if (text.empty()) return std::nullopt;
     // Only decimal digits, one point and an exponent: from_chars alone would take "inf" and "nan".
     for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+')
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' &&
+            c != '+')
             return std::nullopt;
     }
     double value = 0;

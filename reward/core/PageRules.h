@@ -21,8 +21,8 @@ public:
     static std::string HostOf(std::string_view url);
     // A page may speak to the bridge when its address is http(s) and its host is the opened page's
     // host, the service host or one of its sub-domains, or the host of the service address.
-    static bool IsTrustedPage(std::string_view pageUrl, std::string_view openedHost, std::string_view serviceHost,
-                              std::string_view serviceUrl);
+    static bool IsTrustedPage(std::string_view pageUrl, std::string_view openedHost,
+                              std::string_view serviceHost, std::string_view serviceUrl);
     // A name a script may call: identifiers of letters, digits, '_' and '$' (not starting with a
     // digit), joined by single dots, at most kMaxCallbackLength long.
     static bool IsCallbackName(std::string_view name);

@@ -41,7 +41,8 @@ engine::Ref<WebBridge>& Stored() {
 
 // Kinds a page may send that ask nothing of the program.
 const std::set<std::string>& IgnoredKinds() {
-    static const std::set<std::string> kinds = {"loaded", "ready", "resize", "scroll", "focus", "blur", "log", "back"};
+    static const std::set<std::string> kinds = {"loaded", "ready", "resize", "scroll",
+                                                "focus",  "blur",  "log",    "back"};
     return kinds;
 }
 
@@ -154,6 +155,7 @@ void WebBridge::OpenPage(const std::string& url, std::function<void()> onClose) 
     // A close asked for earlier finishes first, so its callback is not lost to the new page.
     if (closePending_ && dispatching_ == 0) FinishClose();
     closeCallback_ = std::move(onClose);
+    ++pageGeneration_;
     const std::string address = PageRules::PageAddress(url, DeviceProfile::PageQuery());
     openedHost_ = PageRules::HostOf(url);
     const bool created = !pageView_;
@@ -188,6 +190,7 @@ bool WebBridge::ClosePage() {
 
 void WebBridge::FinishClose() {
     closePending_ = false;
+    ++pageGeneration_;
     if (pageView_) {
         pageView_->Hide(false, false, kShowSeconds);
         pageView_.reset();
@@ -205,6 +208,8 @@ void WebBridge::OnReceiveWebMsg(const engine::PageMessage& message) {
         return;
     }
     Ordered logged(message.args);
+    // The page's signing key stays out of the log.
+    if (logged.contains(PageKinds::kKey)) logged[PageKinds::kKey] = kRedacted;
     CommUtil::Log("WebBridge: page message " + message.kind + " " +
                   logged.dump(-1, ' ', false, Ordered::error_handler_t::replace));
     if (IgnoredKinds().count(message.kind)) return;
@@ -218,12 +223,14 @@ void WebBridge::OnReceiveWebMsg(const engine::PageMessage& message) {
     if (rule->second.needsCallback) needed.insert(needed.begin(), PageKinds::kCallback);
     for (const std::string& key : needed) {
         if (!message.args.count(key)) {
-            engine::Debug::LogWarning("WebBridge: page message ", message.kind, " lacks ", key, "; no answer");
+            engine::Debug::LogWarning("WebBridge: page message ", message.kind, " lacks ", key,
+                                      "; no answer");
             return;
         }
     }
     if (rule->second.needsCallback && !PageRules::IsCallbackName(message.args.at(PageKinds::kCallback))) {
-        engine::Debug::LogWarning("WebBridge: page message ", message.kind, " names a callback that is not a script name");
+        engine::Debug::LogWarning("WebBridge: page message ", message.kind,
+                                  " names a callback that is not a script name");
         return;
     }
     ++dispatching_;
@@ -248,7 +255,8 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
     } else if (kind == K::ShowRewardedNoAnswer) {
         std::string placement = Arg(args, K::kPlacement);
         if (placement.empty()) placement = AdPlacements::PageRewarded;
-        CommUtil::ShowRewarded(placement, [](ArgsPtr) {}, true);
+        CommUtil::ShowRewarded(
+            placement, [](ArgsPtr) {}, true);
     } else if (kind == K::Event) {
         const std::string& text = args.at(K::kParams);
         Ordered parsed = Ordered::object();
@@ -312,9 +320,9 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
         engine::Ref<WebBridge> self = this;
         CommUtil::ShowRewarded(
             placement,
-            [self, callback](ArgsPtr result) {
+            [self, callback, generation = pageGeneration_](ArgsPtr result) {
                 WebBridge* bridge = self.get();
-                if (!bridge) return;
+                if (!bridge || bridge->pageGeneration_ != generation) return;
                 // A rewarded request may end on an interstitial's failure too: either is a failure.
                 const std::string& prefix = ShowAD::Failed(result) ? kAdFailurePrefix : kAdSuccessPrefix;
                 bridge->RunScript(callback + prefix + JsonString(UnitOf(result)) + kWrapClose);
@@ -326,9 +334,9 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
         engine::Ref<WebBridge> self = this;
         CommUtil::ShowInterstitial(
             placement,
-            [self, callback](ArgsPtr result) {
+            [self, callback, generation = pageGeneration_](ArgsPtr result) {
                 WebBridge* bridge = self.get();
-                if (!bridge) return;
+                if (!bridge || bridge->pageGeneration_ != generation) return;
                 // An organic player's interstitial is a rewarded show, which fails on the other key.
                 if (ShowAD::Failed(result)) {
                     CommUtil::Log("WebBridge: the page's interstitial was not shown; no answer");
@@ -354,9 +362,10 @@ void WebBridge::Dispatch(const engine::PageMessage& message) {
             if (key == K::kCallback || key == K::kKey || key == OperatorApi::kTimestampKey) continue;
             members.emplace_back(key, value);
         }
-        members.emplace_back(OperatorApi::kTimestampKey, std::to_string(now - RemoteConfigModule::timeOffset));
-        const std::string signature =
-            CommUtil::Md5Hex(CommUtil::JoinParams(std::move(members)) + OperatorApi::kSignSeparator + pageKey);
+        members.emplace_back(OperatorApi::kTimestampKey,
+                             std::to_string(now - RemoteConfigModule::timeOffset));
+        const std::string signature = CommUtil::Md5Hex(CommUtil::JoinParams(std::move(members)) +
+                                                       OperatorApi::kSignSeparator + pageKey);
         Ordered answer = Ordered::object();
         answer[kSignatureKey] = signature;
         answer[kTimestampKey] = now;
@@ -416,7 +425,8 @@ void WebBridge::RunScript(const std::string& script) {
 
 void WebBridge::SendPageEvent(const std::string& name, const ArgsPtr& args) {
     if (!pageView_) return;
-    RunScript(kPageEventPrefix + JsonString(name) + kPageEventMiddle + (args ? args->ToJson() : "{}") + kWrapClose);
+    RunScript(kPageEventPrefix + JsonString(name) + kPageEventMiddle + (args ? args->ToJson() : "{}") +
+              kWrapClose);
 }
 
 void WebBridge::Eval(const std::string& script) {

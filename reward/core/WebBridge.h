@@ -3,6 +3,7 @@
 // sends, answers them by running script in the page, and closes the page. Pages are untrusted:
 // the bridge acts only for a page from the service's host or the host it opened, checks every
 // argument, and writes everything it sends back as JSON literals.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +107,8 @@ public:
     inline static const std::string kPageEventPrefix = "onPageEvent(";
     inline static const std::string kPageEventMiddle = ",";
     static constexpr float kShowSeconds = 0.4f;
+    // Logged in place of a secret argument.
+    inline static const std::string kRedacted = "(hidden)";
 
     static WebBridge* Instance();
 
@@ -143,6 +146,8 @@ private:
     std::unique_ptr<engine::IPageView> pageView_;
     std::function<void()> closeCallback_;
     std::string openedHost_;
+    // Changes with every page loaded or closed: an ad's answer goes only to the page that asked.
+    std::uint64_t pageGeneration_ = 0;
     int dispatching_ = 0;
     bool closePending_ = false;
 };

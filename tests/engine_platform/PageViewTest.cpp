@@ -31,7 +31,10 @@ TEST(PageMessage, ParsesKindAndArguments) {
         {"scheme case", "RingFall://close", "close", {}},
         {"trailing slash", "ringfall://cash/?cb=onCash", "cash", {{"cb", "onCash"}}},
         {"two arguments", "ringfall://toast?message=hi&x=1", "toast", {{"message", "hi"}, {"x", "1"}}},
-        {"percent decoded UTF-8", "ringfall://toast?message=caf%C3%A9%20%26%3D", "toast", {{"message", "café &="}}},
+        {"percent decoded UTF-8",
+         "ringfall://toast?message=caf%C3%A9%20%26%3D",
+         "toast",
+         {{"message", "café &="}}},
         {"plus stays", "ringfall://toast?message=a+b", "toast", {{"message", "a+b"}}},
         {"last duplicate wins", "ringfall://t?a=1&a=2&a=3", "t", {{"a", "3"}}},
         {"key without value", "ringfall://t?flag&b=", "t", {{"flag", ""}, {"b", ""}}},
@@ -48,7 +51,10 @@ TEST(PageMessage, ParsesKindAndArguments) {
         {"not UTF-8", "ringfall://t?a=%FF", std::nullopt, {}},
         {"overlong UTF-8", "ringfall://t?a=%C0%AF", std::nullopt, {}},
         {"surrogate", "ringfall://t?a=%ED%A0%80", std::nullopt, {}},
-        {"past the cap", "ringfall://t?a=" + std::string(engine::IPageView::kMaxMessageBytes, 'x'), std::nullopt, {}},
+        {"past the cap",
+         "ringfall://t?a=" + std::string(engine::IPageView::kMaxMessageBytes, 'x'),
+         std::nullopt,
+         {}},
     };
     for (const ParseCase& test : cases) {
         std::string error;
@@ -131,7 +137,8 @@ TEST_F(PageViewTest, DesktopPanelShowsAddressAndEscapeAsksToClose) {
     EXPECT_FALSE(view.panel()->activeSelf()) << "hidden until shown";
     view.Show(false, false, 0.4f);
     EXPECT_TRUE(view.panel()->activeSelf());
-    EXPECT_EQ(view.PanelText(), std::string("https://h5.example.com/wall?x=1\n") + engine::DesktopPageView::kLoadingText);
+    EXPECT_EQ(view.PanelText(),
+              std::string("https://h5.example.com/wall?x=1\n\n") + engine::DesktopPageView::kHintText);
 
     bool scriptDone = false;
     view.RunScript("f()", [&](const engine::PageScriptResult& result) { scriptDone = result.code == "0"; });

@@ -20,11 +20,10 @@ TEST(PageRules, ParseAmountTakesOnlyWholeFiniteAmountsOfAtLeastZero) {
         const char* text;
         std::optional<double> amount;
     } cases[] = {
-        {"2.9", 2.9},     {" 1.5\t", 1.5}, {"0", 0.0},          {"-0", 0.0},         {"3e2", 300.0},
-        {"10", 10.0},     {"", {}},         {"   ", {}},         {"-1", {}},          {"-0.01", {}},
-        {"nan", {}},      {"NaN", {}},      {"inf", {}},         {"-Infinity", {}},   {"0x10", {}},
-        {"2.9abc", {}},   {"1 2", {}},      {"1e400", {}},       {"1e39", {}},        {"+5", {}},
-        {"1,5", {}},      {".", {}},        {"e5", {}},
+        {"2.9", 2.9}, {" 1.5\t", 1.5},   {"0", 0.0},   {"-0", 0.0},    {"3e2", 300.0}, {"10", 10.0},
+        {"", {}},     {"   ", {}},       {"-1", {}},   {"-0.01", {}},  {"nan", {}},    {"NaN", {}},
+        {"inf", {}},  {"-Infinity", {}}, {"0x10", {}}, {"2.9abc", {}}, {"1 2", {}},    {"1e400", {}},
+        {"1e39", {}}, {"+5", {}},        {"1,5", {}},  {".", {}},      {"e5", {}},
     };
     for (const auto& c : cases) {
         const std::optional<double> parsed = PageRules::ParseAmount(c.text);
@@ -39,8 +38,14 @@ TEST(PageRules, SaturatedIntTruncatesAndClamps) {
     const struct {
         double value;
         int expected;
-    } cases[] = {{2.9, 2}, {-2.9, -2}, {0.0, 0}, {3e9, INT_MAX}, {-3e9, INT_MIN}, {1e300, INT_MAX},
-                 {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), INT_MAX}};
+    } cases[] = {{2.9, 2},
+                 {-2.9, -2},
+                 {0.0, 0},
+                 {3e9, INT_MAX},
+                 {-3e9, INT_MIN},
+                 {1e300, INT_MAX},
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {std::numeric_limits<double>::infinity(), INT_MAX}};
     for (const auto& c : cases) EXPECT_EQ(PageRules::SaturatedInt(c.value), c.expected) << c.value;
 }
 
@@ -49,10 +54,22 @@ TEST(PageRules, CallbackNamesAreScriptIdentifiers) {
         std::string name;
         bool accepted;
     } cases[] = {
-        {"onCash", true},         {"window.app.onCash", true}, {"$cb", true},        {"_x1", true},
-        {"", false},              {"1abc", false},             {"a..b", false},      {".a", false},
-        {"a.", false},            {"alert(1)", false},         {"a;b", false},       {"a b", false},
-        {"a[0]", false},          {"a\"b", false},             {"caf\xC3\xA9", false}, {std::string(129, 'a'), false},
+        {"onCash", true},
+        {"window.app.onCash", true},
+        {"$cb", true},
+        {"_x1", true},
+        {"", false},
+        {"1abc", false},
+        {"a..b", false},
+        {".a", false},
+        {"a.", false},
+        {"alert(1)", false},
+        {"a;b", false},
+        {"a b", false},
+        {"a[0]", false},
+        {"a\"b", false},
+        {"caf\xC3\xA9", false},
+        {std::string(129, 'a'), false},
         {std::string(128, 'a'), true},
     };
     for (const auto& c : cases) EXPECT_EQ(PageRules::IsCallbackName(c.name), c.accepted) << c.name;
@@ -63,13 +80,13 @@ TEST(PageRules, TrustedPagesComeFromTheOpenedOrTheServiceHost) {
         const char* page;
         bool trusted;
     } cases[] = {
-        {"https://h5.example.com/wall?x=1", true},    // a sub-domain of the service host
-        {"https://EXAMPLE.com/", true},               // the service host, any case
-        {"http://api.example.com:8443/p", true},      // the service address's host, with a port
-        {"https://partner.test/offers", true},        // the host the page was opened at
+        {"https://h5.example.com/wall?x=1", true},  // a sub-domain of the service host
+        {"https://EXAMPLE.com/", true},             // the service host, any case
+        {"http://api.example.com:8443/p", true},    // the service address's host, with a port
+        {"https://partner.test/offers", true},      // the host the page was opened at
         {"https://user@partner.test/offers", true},
         {"https://evil.test/", false},
-        {"https://example.com.evil.test/", false},    // a look-alike
+        {"https://example.com.evil.test/", false},  // a look-alike
         {"https://badexample.com/", false},
         {"https://evil.test/?h=example.com", false},
         {"https://evil.test\\@example.com/", false},  // a back-slash ends the host
@@ -78,7 +95,8 @@ TEST(PageRules, TrustedPagesComeFromTheOpenedOrTheServiceHost) {
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PageRules::IsTrustedPage(c.page, "partner.test", "example.com", "https://api.example.com"), c.trusted)
+        EXPECT_EQ(PageRules::IsTrustedPage(c.page, "partner.test", "example.com", "https://api.example.com"),
+                  c.trusted)
             << c.page;
     EXPECT_FALSE(PageRules::IsTrustedPage("https://anything.test/", "", "", "")) << "no host trusts nothing";
 }

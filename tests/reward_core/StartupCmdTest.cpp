@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "reward/views/MagicCode.h"
 #include "reward/views/TestBoard.h"
+#include "reward/core/WebBridge.h"
 
 using Reward::AppFacade;
 using Reward::BaseEventNames;
@@ -43,6 +44,8 @@ TEST_F(StartupCmdTest, StartsTheSdksShowsTheLaunchViewThenRegistersModulesAndCom
     EXPECT_EQ(engine::Application::targetFrameRate(), Reward::Entry::kFrameRate);
     EXPECT_TRUE(AppFacade::ModuleNames().empty()) << "nothing registers before the launch view is up";
     EXPECT_NE(engine::GameObject::Find(StartupCmd::kBridgeObjectName), nullptr);
+    ASSERT_NE(Reward::WebBridge::Instance(), nullptr) << "the web bridge is on the hub from the start";
+    EXPECT_EQ(&Reward::WebBridge::Instance()->gameObject(), &AppFacade::Instance()->gameObject());
     ASSERT_NE(StepToLaunchView(), nullptr);
     EXPECT_EQ(Reward::LocalCurrency::Instance().current().iso, "VN") << "the SIM country's currency row";
     engine::Engine::StepFrames(1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
@@ -70,7 +71,8 @@ protected:
         auto sdk = std::make_unique<TestFullscreenAdSdk>();
         sdk_ = sdk.get();
         engine::FullscreenAdSdk::Set(std::move(sdk));
-        Reward::FullscreenAdManager& manager = AppFacade::Instance()->AddComponent<Reward::FullscreenAdManager>();
+        Reward::FullscreenAdManager& manager =
+            AppFacade::Instance()->AddComponent<Reward::FullscreenAdManager>();
         manager.Initialize("key");
         sdk_->RaiseFromThread([](TestFullscreenAdSdk& sdk) { sdk.initialized(); });
         engine::Engine::StepFrames(2);
@@ -111,7 +113,9 @@ protected:
             sdk_->SetRewardedReady(unit, true);
         else
             sdk_->SetInterstitialReady(unit, true);
-        Raise([&](TestFullscreenAdSdk& sdk) { (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info); });
+        Raise([&](TestFullscreenAdSdk& sdk) {
+            (rewarded ? sdk.rewarded : sdk.interstitial).loaded(unit, info);
+        });
     }
     void Raise(const std::function<void(TestFullscreenAdSdk&)>& raise) {
         sdk_->RaiseFromThread(raise);
@@ -142,12 +146,14 @@ TEST_F(WebBridgeTest, OpensTheAddressWithTheFixedQueryAndTimeStampFullScreen) {
     for (const auto& c : cases) {
         TestPageView& view = Open(c.url);
         const std::string query = DeviceProfile::PageQuery();
-        EXPECT_EQ(query.rfind(Reward::ClockUtil::UtcDateHour(kNow), 0), 0u) << "the query starts with the UTC date and hour";
+        EXPECT_EQ(query.rfind(Reward::ClockUtil::UtcDateHour(kNow), 0), 0u)
+            << "the query starts with the UTC date and hour";
         EXPECT_EQ(view.url(), c.url + c.separator + Reward::PageRules::kFixedQuery + query);
-        const std::vector<std::string> expected = {
-            "Spinner 1",
-            "Frame 0,0," + std::to_string(engine::Screen::width()) + "," + std::to_string(engine::Screen::height()),
-            "Toolbar 0", "Load " + view.url(), "Show fade=0 slide=0 0.4"};
+        const std::vector<std::string> expected = {"Spinner 1",
+                                                   "Frame 0,0," + std::to_string(engine::Screen::width()) +
+                                                       "," + std::to_string(engine::Screen::height()),
+                                                   "Toolbar 0", "Load " + view.url(),
+                                                   "Show fade=0 slide=0 0.4"};
         const std::vector<std::string> last(view.calls.end() - 5, view.calls.end());
         EXPECT_EQ(last, expected) << c.url;
     }
@@ -209,6 +215,14 @@ TEST_F(WebBridgeTest, RewardedFromAPageAnswersSuccessOrFailureWithTheUnit) {
         }
         EXPECT_EQ(answers, std::vector<std::string>{c.answer}) << "earned " << c.earned;
     }
+
+    // The page that asked is gone when the ad ends: the next page hears nothing of it.
+    Ready(kR1, true);
+    Send("ringfall://rewarded?cb=onAd");
+    bridge_->ClosePage();
+    TestPageView& next = Open();
+    FinishRewarded(kR1, true);
+    for (const std::string& script : next.scripts) EXPECT_FALSE(script.starts_with("onAd(")) << script;
 }
 
 TEST_F(WebBridgeTest, InterstitialFromAPageAnswersOnlyWhenShown) {
@@ -236,12 +250,17 @@ TEST_F(WebBridgeTest, InterstitialFromAPageAnswersOnlyWhenShown) {
 
 TEST_F(WebBridgeTest, SignCoversTheLoweredTimeAndAnswersTheRealOne) {
     Open();
+    engine::Debug::Capture log;
     const std::vector<std::string> scripts = Send("ringfall://sign?cb=onSign&key=pageKey&b=2&a=x%26y&ts=1");
     ASSERT_EQ(scripts.size(), 1u);
     const std::string expectedSign =
         engine::Crypto::Md5Hex("a=x&y&b=2&ts=" + std::to_string(kNow - 7) + "&key=pageKey");
-    EXPECT_EQ(scripts[0], "onSign(" + Quoted(R"({"sign":")" + expectedSign + R"(","ts":)" + std::to_string(kNow) + "}") + ")");
+    EXPECT_EQ(
+        scripts[0],
+        "onSign(" + Quoted(R"({"sign":")" + expectedSign + R"(","ts":)" + std::to_string(kNow) + "}") + ")");
     EXPECT_TRUE(Send("ringfall://sign?cb=onSign&a=1").empty()) << "without the page key there is no answer";
+    EXPECT_TRUE(log.Contains("WebBridge: page message sign")) << "the message itself is logged";
+    EXPECT_FALSE(log.Contains("pageKey")) << "but not the page's signing key";
 }
 
 TEST_F(WebBridgeTest, EventCountersComeInTheOrderCBAD) {
@@ -254,7 +273,8 @@ TEST_F(WebBridgeTest, EventCountersComeInTheOrderCBAD) {
     const std::string counts = std::string(R"({")") + WebBridge::kRewardCountKey + R"(":"1",")" +
                                WebBridge::kRewardedClickKey + R"(":"2",")" + WebBridge::kInterClickKey +
                                R"(":"3",")" + WebBridge::kInterShowKey + R"(":"4"})";
-    EXPECT_EQ(Send("ringfall://adCounts?cb=onCounts&name=wall"), std::vector<std::string>{"onCounts(" + Quoted(counts) + ")"});
+    EXPECT_EQ(Send("ringfall://adCounts?cb=onCounts&name=wall"),
+              std::vector<std::string>{"onCounts(" + Quoted(counts) + ")"});
     EXPECT_TRUE(Send("ringfall://adCounts?cb=onCounts").empty()) << "no name, no answer";
 }
 
@@ -264,7 +284,8 @@ TEST_F(WebBridgeTest, RejectsCallbacksThatAreNotScriptNames) {
         EXPECT_TRUE(Send("ringfall://cash?cb=" + callback).empty()) << callback;
     EXPECT_TRUE(Send("ringfall://cash").empty()) << "no callback at all";
     PlayerWallet::SetCash(2.9f);
-    EXPECT_EQ(Send("ringfall://cash?cb=window.app.onCash"), std::vector<std::string>{"window.app.onCash(2.9)"});
+    EXPECT_EQ(Send("ringfall://cash?cb=window.app.onCash"),
+              std::vector<std::string>{"window.app.onCash(2.9)"});
 }
 
 TEST_F(WebBridgeTest, TextsGoBackAsJsonStringLiterals) {
@@ -325,7 +346,8 @@ TEST_F(WebBridgeTest, ClosingTwiceRunsTheCloseCallbackOnce) {
 TEST_F(WebBridgeTest, EventRecordsKeepValuesWithCommasWhole) {
     Reward::EventRecorder::Reset();
     Open();
-    Send("ringfall://event?category=shop&params=" + std::string("%7B%22name%22%3A%22buy%22%2C%22item%22%3A%22a%2Cb%22%2C%22n%22%3A3%7D"));
+    Send("ringfall://event?category=shop&params=" +
+         std::string("%7B%22name%22%3A%22buy%22%2C%22item%22%3A%22a%2Cb%22%2C%22n%22%3A3%7D"));
     Send("ringfall://event?params=not%20json");
     const std::vector<Reward::EventRecord> records = Reward::EventRecorder::PendingRecords();
     ASSERT_EQ(records.size(), 1u) << "malformed parameters make no record";
@@ -349,12 +371,14 @@ TEST_F(WebBridgeTest, ClipboardShareAndAddressesGoThroughTheirSeams) {
     Open();
     EXPECT_EQ(Send("ringfall://copy?cb=onCopy&text=code%20123"), std::vector<std::string>{"onCopy()"});
     EXPECT_EQ(copied, std::vector<std::string>{"code 123"});
-    EXPECT_EQ(Send("ringfall://share?cb=onShare&text=join"), std::vector<std::string>{"onShare(" + Quoted("true") + ")"});
+    EXPECT_EQ(Send("ringfall://share?cb=onShare&text=join"),
+              std::vector<std::string>{"onShare(" + Quoted("true") + ")"});
     EXPECT_EQ(device_->chooserTexts(), std::vector<std::string>{"join"});
     Send("ringfall://openUrl?url=https%3A%2F%2Fstore.test%2Fapp");
     Send("ringfall://openUrl?url=file%3A%2F%2F%2Fetc%2Fpasswd");
     Send("ringfall://openUrl?url=javascript%3Aalert(1)");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://store.test/app"}) << "only http and https leave the program";
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.test/app"})
+        << "only http and https leave the program";
 }
 
 TEST_F(WebBridgeTest, ConfigurationScriptsReachTheOpenPageOnly) {
@@ -364,6 +388,12 @@ TEST_F(WebBridgeTest, ConfigurationScriptsReachTheOpenPageOnly) {
     TestPageView& view = Open();
     AppFacade::Emit(Reward::RemoteConfigModule::kPageScriptEvent, args);
     EXPECT_EQ(view.scripts, std::vector<std::string>{"setAdCounts(1,2)"}) << "dropped while no page was open";
+    Reward::ArgsPtr event = Reward::Args::New();
+    event->Set("count", 3);
+    bridge_->SendPageEvent("onShown", event);
+    bridge_->SendPageEvent("onEmpty", nullptr);
+    EXPECT_EQ(view.scripts.at(1), R"(onPageEvent("onShown",{"count":3}))");
+    EXPECT_EQ(view.scripts.at(2), R"(onPageEvent("onEmpty",{}))");
 }
 
 TEST_F(WebBridgeTest, PageInformationAndIdentifiers) {
