@@ -32,7 +32,8 @@ void DesktopAttributionSdk::UseInstance(const std::string& key) {
 }
 
 void DesktopAttributionSdk::SetStoreType(AttributionStore store) {
-    Debug::Log(std::string("Attribution (desktop): store ") + (store == AttributionStore::GooglePlay ? "play" : "other"));
+    Debug::Log(std::string("Attribution (desktop): store ") +
+               (store == AttributionStore::GooglePlay ? "play" : "other"));
 }
 
 void DesktopAttributionSdk::Connect() {

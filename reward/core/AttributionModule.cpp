@@ -21,9 +21,9 @@ void Log(const std::string& text) {
 }
 
 bool IsRecordKey(const std::string& key) {
-    for (const std::string* known :
-         {&AttributionModule::kNetworkKey, &AttributionModule::kLinkIdKey, &AttributionModule::kAdvertisingIdKey,
-          &AttributionModule::kCampaignKey, &AttributionModule::kAdGroupKey, &AttributionModule::kCreativeKey})
+    for (const std::string* known : {&AttributionModule::kNetworkKey, &AttributionModule::kLinkIdKey,
+                                     &AttributionModule::kAdvertisingIdKey, &AttributionModule::kCampaignKey,
+                                     &AttributionModule::kAdGroupKey, &AttributionModule::kCreativeKey})
         if (*known == key) return true;
     return false;
 }
@@ -122,10 +122,11 @@ void AttributionModule::ApplyAttribution(const ArgsPtr& args) {
     if (args->Has(kLinkIdKey)) record.linkId = args->Get<std::string>(kLinkIdKey);
     const bool confirmed = args->Has(kConfirmedKey);
     if (!PrefsStore::HasKey(KEY_AD_NETWORK) || confirmed) {
-        const std::pair<const std::string*, std::string*> fields[] = {{&kAdvertisingIdKey, &record.advertisingId},
-                                                                      {&kCampaignKey, &record.campaign},
-                                                                      {&kAdGroupKey, &record.adGroup},
-                                                                      {&kCreativeKey, &record.creative}};
+        const std::pair<const std::string*, std::string*> fields[] = {
+            {&kAdvertisingIdKey, &record.advertisingId},
+            {&kCampaignKey, &record.campaign},
+            {&kAdGroupKey, &record.adGroup},
+            {&kCreativeKey, &record.creative}};
         for (const auto& [key, field] : fields)
             if (args->Has(*key)) *field = args->Get<std::string>(*key);
         record.adNetwork = network;
@@ -142,7 +143,8 @@ void AttributionModule::StartPolling() {
     pollRoutine_ = AppFacade::StartRoutine(CoFetchAttributionCb(this, alive_));
 }
 
-engine::Routine AttributionModule::CoFetchAttributionCb(AttributionModule* self, std::shared_ptr<bool> alive) {
+engine::Routine AttributionModule::CoFetchAttributionCb(AttributionModule* self,
+                                                        std::shared_ptr<bool> alive) {
     Log("polling the service");
     std::size_t index = 0;
     while (index < kDelays.size()) {
@@ -176,7 +178,8 @@ bool AttributionModule::OnCallbackResult(const ArgsPtr& args) {
         return false;
     }
     std::string message;
-    if (const auto found = answer->find(OperatorApi::kMessageKey); found != answer->end() && !found->is_null()) {
+    if (const auto found = answer->find(OperatorApi::kMessageKey);
+        found != answer->end() && !found->is_null()) {
         if (!found->is_string()) {
             Log("answer message is no text; polling goes on");
             return false;
@@ -185,7 +188,8 @@ bool AttributionModule::OnCallbackResult(const ArgsPtr& args) {
     }
     const std::int64_t value = code->get<std::int64_t>();
     if (value != OperatorApi::kAttributionConfirmed) {
-        EventRecorder::Record(kFailureEventPrefix + std::to_string(value) + kFailureEventSeparator + message, false);
+        EventRecorder::Record(kFailureEventPrefix + std::to_string(value) + kFailureEventSeparator + message,
+                              false);
         return true;
     }
     const auto data = answer->find(OperatorApi::kDataKey);

@@ -53,7 +53,8 @@ engine::Routine FloatBtn::CoCountDown() {
     elapsed = 0;
     while (elapsed <= kCountDownSeconds) {
         if (label)
-            label->SetText(std::to_string(static_cast<int>(std::floor(kCountDownSeconds - elapsed))) + kSecondsSuffix);
+            label->SetText(std::to_string(static_cast<int>(std::floor(kCountDownSeconds - elapsed))) +
+                           kSecondsSuffix);
         engine::tweenlib::Tweens::Kill(fill_);
         if (ring) {
             const float from = ring->fillAmount();

@@ -33,10 +33,11 @@ engine::Button& ClickableBox(const std::string& name, engine::Transform& parent,
 
 }  // namespace
 
-FloatRewardLayer::Buttons FloatRewardLayer::BuildButtons(engine::RectTransform& area, engine::GameObject& source) {
+FloatRewardLayer::Buttons FloatRewardLayer::BuildButtons(engine::RectTransform& area,
+                                                         engine::GameObject& source) {
     Buttons made;
-    engine::Button& bubbleButton =
-        ClickableBox("Bubble", area, {0.43f, 0.47f}, {0.57f, 0.55f}, engine::Color(1.f, 0.78f, 0.2f, 0.95f), "$");
+    engine::Button& bubbleButton = ClickableBox("Bubble", area, {0.43f, 0.47f}, {0.57f, 0.55f},
+                                                engine::Color(1.f, 0.78f, 0.2f, 0.95f), "$");
     engine::GameObject& bubbleObject = bubbleButton.gameObject();
     bubbleObject.AddComponent<engine::Rigidbody2D>();
     auto& bubble = bubbleObject.AddComponent<BouncingBubble>();
@@ -65,14 +66,16 @@ FloatBtn& FloatRewardLayer::BuildCountDown(engine::Transform& parent) {
     engine::Button& button = ClickableBox("CountDown", parent, {0.82f, 0.6f}, {0.98f, 0.69f},
                                           engine::Color(0.2f, 0.45f, 0.85f, 0.95f), "");
     engine::GameObject& object = button.gameObject();
-    auto& ring = ViewLayout::Box("Ring", object.transform(), {0.f, 0.f}, {1.f, 1.f}, engine::Color(1.f, 1.f, 1.f, 0.35f));
+    auto& ring = ViewLayout::Box("Ring", object.transform(), {0.f, 0.f}, {1.f, 1.f},
+                                 engine::Color(1.f, 1.f, 1.f, 0.35f));
     ring.SetType(engine::Image::Type::Filled);
     ring.SetFillMethod(engine::Image::FillMethod::Radial360);
     ring.SetRaycastTarget(false);
     auto& entry = object.AddComponent<FloatBtn>();
     entry.entryName = kCountDownEntry;
     entry.ring = &ring;
-    if (engine::Transform* label = object.transform().Find("Label")) entry.label = label->GetComponent<engine::Text>();
+    if (engine::Transform* label = object.transform().Find("Label"))
+        entry.label = label->GetComponent<engine::Text>();
     entry.claimGlow = &ViewLayout::Box("Glow", object.transform(), {-0.1f, -0.1f}, {1.1f, 1.1f},
                                        engine::Color(1.f, 0.9f, 0.3f, 0.3f))
                            .gameObject();
@@ -102,17 +105,18 @@ void FloatRewardLayer::Update() {
 }
 
 void FloatRewardLayer::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::FloatReward), [](engine::GameObject& root) {
-        engine::GameObject& content = ViewLayout::Content(root);
-        root.AddComponent<FloatRewardLayer>();
-        engine::GameObject& holder = engine::GameObject::Create("FloatingReward", &content.transform());
-        auto& controller = holder.AddComponent<FloatingReward>();
-        const Buttons buttons =
-            BuildButtons(static_cast<engine::RectTransform&>(content.transform()), holder);
-        controller.bubble = buttons.bubble;
-        controller.parachute = buttons.parachute;
-        root.GetComponent<FloatRewardLayer>()->countDown = &BuildCountDown(content.transform());
-    });
+    engine::Templates::Register(
+        AppFacade::ResourcePathOf(ViewNames::FloatReward), [](engine::GameObject& root) {
+            engine::GameObject& content = ViewLayout::Content(root);
+            root.AddComponent<FloatRewardLayer>();
+            engine::GameObject& holder = engine::GameObject::Create("FloatingReward", &content.transform());
+            auto& controller = holder.AddComponent<FloatingReward>();
+            const Buttons buttons =
+                BuildButtons(static_cast<engine::RectTransform&>(content.transform()), holder);
+            controller.bubble = buttons.bubble;
+            controller.parachute = buttons.parachute;
+            root.GetComponent<FloatRewardLayer>()->countDown = &BuildCountDown(content.transform());
+        });
 
     engine::Templates::Register(kPageTemplate, [](engine::GameObject& root) {
         engine::GameObject& content = ViewLayout::Content(root);

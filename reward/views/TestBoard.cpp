@@ -205,15 +205,19 @@ void TestBoard::OK() {
 
 namespace {
 
-engine::InputField& Field(const std::string& name, engine::Transform& parent, engine::Vector2 min, engine::Vector2 max,
+engine::InputField& Field(const std::string& name, engine::Transform& parent, engine::Vector2 min,
+                          engine::Vector2 max,
                           engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
-    engine::Image& background = ViewLayout::Box(name, parent, min, max, engine::Color(0.2f, 0.2f, 0.28f, 1.f));
+    engine::Image& background =
+        ViewLayout::Box(name, parent, min, max, engine::Color(0.2f, 0.2f, 0.28f, 1.f));
     auto& field = background.gameObject().AddComponent<engine::InputField>();
     field.SetTargetGraphic(&background);
     field.SetContentType(type);
-    engine::Text& text = ViewLayout::Label("Text", background.transform(), {0.03f, 0.f}, {0.97f, 1.f}, "", 34);
+    engine::Text& text =
+        ViewLayout::Label("Text", background.transform(), {0.03f, 0.f}, {0.97f, 1.f}, "", 34);
     text.SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::Text& hint = ViewLayout::Label("Placeholder", background.transform(), {0.03f, 0.f}, {0.97f, 1.f}, "", 34);
+    engine::Text& hint =
+        ViewLayout::Label("Placeholder", background.transform(), {0.03f, 0.f}, {0.97f, 1.f}, "", 34);
     hint.SetAlignment(engine::TextAnchor::MiddleLeft);
     hint.SetColor(engine::Color(1.f, 1.f, 1.f, 0.4f));
     field.SetTextComponent(&text);
@@ -221,8 +225,10 @@ engine::InputField& Field(const std::string& name, engine::Transform& parent, en
     return field;
 }
 
-engine::Toggle& Switch(const std::string& name, engine::Transform& parent, engine::Vector2 min, engine::Vector2 max) {
-    engine::Image& background = ViewLayout::Box(name, parent, min, max, engine::Color(0.2f, 0.2f, 0.28f, 1.f));
+engine::Toggle& Switch(const std::string& name, engine::Transform& parent, engine::Vector2 min,
+                       engine::Vector2 max) {
+    engine::Image& background =
+        ViewLayout::Box(name, parent, min, max, engine::Color(0.2f, 0.2f, 0.28f, 1.f));
     auto& toggle = background.gameObject().AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&background);
     engine::Image& check = ViewLayout::Box("Check", background.transform(), {0.05f, 0.15f}, {0.2f, 0.85f},
@@ -237,60 +243,63 @@ engine::Toggle& Switch(const std::string& name, engine::Transform& parent, engin
 }  // namespace
 
 void TestBoard::RegisterTemplate() {
-    engine::Templates::Register(AppFacade::ResourcePathOf(ViewNames::DebugBoard), [](engine::GameObject& root) {
-        engine::GameObject& content = ViewLayout::Content(root);
-        engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.04f, 0.08f}, {0.96f, 0.94f},
-                                               engine::Color(0.1f, 0.1f, 0.15f, 1.f));
-        engine::Transform& p = panel.transform();
-        ViewLayout::Label("Title", p, {0.f, 0.94f}, {1.f, 1.f}, "Debug board", 48);
-        auto& board = root.AddComponent<TestBoard>();
-        using CT = engine::InputField::ContentType;
-        // Rows from the top; each is a twentieth of the panel.
-        const auto row = [](int index, float left, float right) {
-            const float top = 0.93f - 0.062f * static_cast<float>(index);
-            return std::pair<engine::Vector2, engine::Vector2>{{left, top - 0.055f}, {right, top}};
-        };
-        auto [idMin, idMax] = row(0, 0.03f, 0.7f);
-        board.DeviceID = &ViewLayout::Label("DeviceID", p, idMin, idMax, "", 30);
-        auto [gaidMin, gaidMax] = row(1, 0.03f, 0.7f);
-        board.GAID = &ViewLayout::Label("GAID", p, gaidMin, gaidMax, "", 30);
-        const engine::Color blue(0.25f, 0.35f, 0.6f, 1.f);
-        const auto button = [&](const std::string& name, int index, float left, float right, void (TestBoard::*action)()) {
-            auto [min, max] = row(index, left, right);
-            engine::Button& made = ViewLayout::Button(name, p, min, max, name, blue);
-            made.onClick.Add([self = engine::Ref<TestBoard>(&board), action] {
-                if (TestBoard* live = self.get()) (live->*action)();
-            });
-        };
-        button("Copy id", 0, 0.72f, 0.97f, &TestBoard::CopyDeviceID);
-        button("Copy GAID", 1, 0.72f, 0.97f, &TestBoard::CopyGAID);
-        const auto field = [&](const std::string& name, int index, float left, float right, CT type = CT::Standard) {
-            auto [min, max] = row(index, left, right);
-            return &Field(name, p, min, max, type);
-        };
-        board.SimOperator = field("SimOperator", 2, 0.03f, 0.48f);
-        board.SimCountry = field("SimCountry", 2, 0.52f, 0.97f);
-        const auto toggle = [&](const std::string& name, int index, float left, float right) {
-            auto [min, max] = row(index, left, right);
-            return &Switch(name, p, min, max);
-        };
-        board.IsNature = toggle("Organic", 3, 0.03f, 0.48f);
-        board.InWhiteList = toggle("White list", 3, 0.52f, 0.97f);
-        board.SkipAD = toggle("Skip ads", 4, 0.03f, 0.48f);
-        board.ByPassCA = toggle("Debug mode", 4, 0.52f, 0.97f);
-        board.AdLimitBoard = toggle("Ad caps board", 5, 0.03f, 0.48f);
-        board.AdSrc = field("AdSrc", 5, 0.52f, 0.97f);
-        board.Level = field("Level", 6, 0.03f, 0.6f, CT::IntegerNumber);
-        button("Jump", 6, 0.64f, 0.97f, &TestBoard::JumpToLevel);
-        board.Cash = field("Cash", 7, 0.03f, 0.6f, CT::IntegerNumber);
-        button("Add cash", 7, 0.64f, 0.97f, &TestBoard::AddCash);
-        board.AdCount = field("AdCount", 8, 0.03f, 0.6f, CT::IntegerNumber);
-        button("Set ad count", 8, 0.64f, 0.97f, &TestBoard::SetAdCount);
-        board.WebUrl = field("WebUrl", 9, 0.03f, 0.6f);
-        button("Open", 9, 0.64f, 0.97f, &TestBoard::OpenUrl);
-        button("Clear all", 11, 0.03f, 0.48f, &TestBoard::ClearAll);
-        button("OK", 11, 0.52f, 0.97f, &TestBoard::OK);
-    });
+    engine::Templates::Register(
+        AppFacade::ResourcePathOf(ViewNames::DebugBoard), [](engine::GameObject& root) {
+            engine::GameObject& content = ViewLayout::Content(root);
+            engine::Image& panel = ViewLayout::Box("Panel", content.transform(), {0.04f, 0.08f},
+                                                   {0.96f, 0.94f}, engine::Color(0.1f, 0.1f, 0.15f, 1.f));
+            engine::Transform& p = panel.transform();
+            ViewLayout::Label("Title", p, {0.f, 0.94f}, {1.f, 1.f}, "Debug board", 48);
+            auto& board = root.AddComponent<TestBoard>();
+            using CT = engine::InputField::ContentType;
+            // Rows from the top; each is a twentieth of the panel.
+            const auto row = [](int index, float left, float right) {
+                const float top = 0.93f - 0.062f * static_cast<float>(index);
+                return std::pair<engine::Vector2, engine::Vector2>{{left, top - 0.055f}, {right, top}};
+            };
+            auto [idMin, idMax] = row(0, 0.03f, 0.7f);
+            board.DeviceID = &ViewLayout::Label("DeviceID", p, idMin, idMax, "", 30);
+            auto [gaidMin, gaidMax] = row(1, 0.03f, 0.7f);
+            board.GAID = &ViewLayout::Label("GAID", p, gaidMin, gaidMax, "", 30);
+            const engine::Color blue(0.25f, 0.35f, 0.6f, 1.f);
+            const auto button = [&](const std::string& name, int index, float left, float right,
+                                    void (TestBoard::*action)()) {
+                auto [min, max] = row(index, left, right);
+                engine::Button& made = ViewLayout::Button(name, p, min, max, name, blue);
+                made.onClick.Add([self = engine::Ref<TestBoard>(&board), action] {
+                    if (TestBoard* live = self.get()) (live->*action)();
+                });
+            };
+            button("Copy id", 0, 0.72f, 0.97f, &TestBoard::CopyDeviceID);
+            button("Copy GAID", 1, 0.72f, 0.97f, &TestBoard::CopyGAID);
+            const auto field = [&](const std::string& name, int index, float left, float right,
+                                   CT type = CT::Standard) {
+                auto [min, max] = row(index, left, right);
+                return &Field(name, p, min, max, type);
+            };
+            board.SimOperator = field("SimOperator", 2, 0.03f, 0.48f);
+            board.SimCountry = field("SimCountry", 2, 0.52f, 0.97f);
+            const auto toggle = [&](const std::string& name, int index, float left, float right) {
+                auto [min, max] = row(index, left, right);
+                return &Switch(name, p, min, max);
+            };
+            board.IsNature = toggle("Organic", 3, 0.03f, 0.48f);
+            board.InWhiteList = toggle("White list", 3, 0.52f, 0.97f);
+            board.SkipAD = toggle("Skip ads", 4, 0.03f, 0.48f);
+            board.ByPassCA = toggle("Debug mode", 4, 0.52f, 0.97f);
+            board.AdLimitBoard = toggle("Ad caps board", 5, 0.03f, 0.48f);
+            board.AdSrc = field("AdSrc", 5, 0.52f, 0.97f);
+            board.Level = field("Level", 6, 0.03f, 0.6f, CT::IntegerNumber);
+            button("Jump", 6, 0.64f, 0.97f, &TestBoard::JumpToLevel);
+            board.Cash = field("Cash", 7, 0.03f, 0.6f, CT::IntegerNumber);
+            button("Add cash", 7, 0.64f, 0.97f, &TestBoard::AddCash);
+            board.AdCount = field("AdCount", 8, 0.03f, 0.6f, CT::IntegerNumber);
+            button("Set ad count", 8, 0.64f, 0.97f, &TestBoard::SetAdCount);
+            board.WebUrl = field("WebUrl", 9, 0.03f, 0.6f);
+            button("Open", 9, 0.64f, 0.97f, &TestBoard::OpenUrl);
+            button("Clear all", 11, 0.03f, 0.48f, &TestBoard::ClearAll);
+            button("OK", 11, 0.52f, 0.97f, &TestBoard::OK);
+        });
 }
 
 }  // namespace Reward

@@ -91,7 +91,9 @@ void WebViewFloatReward::OnClick(const ArgsPtr& args) {
     HideButtons();
     const bool isBubble = FloatStyles::IsBubble(currentStyle);
     const bool isParachute = currentStyle == FloatStyles::kParachute;
-    std::string record = kClickRecordPrefix + (isBubble ? kBubblePart : isParachute ? kParachutePart : kOtherPart);
+    std::string record = kClickRecordPrefix + (isBubble      ? kBubblePart
+                                               : isParachute ? kParachutePart
+                                                             : kOtherPart);
     if (parachuteRegion && parachuteRegion->LastPassed())
         record += isParachute ? kParachutePassPart : kBubblePassPart;
     EventRecorder::Record(record, false);
@@ -100,7 +102,8 @@ void WebViewFloatReward::OnClick(const ArgsPtr& args) {
     RemoteConfigModule* config = Config();
     if (config && config->RollBubbleAd()) {
         // Whatever the ad's result, the click is rewarded once.
-        CommUtil::ShowRewarded(kAdPlacement, [self](ArgsPtr) { Grant(self); }, false);
+        CommUtil::ShowRewarded(
+            kAdPlacement, [self](ArgsPtr) { Grant(self); }, false);
     } else {
         Grant(self);
     }

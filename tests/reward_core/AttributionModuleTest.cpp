@@ -52,7 +52,8 @@ protected:
         for (int i = 0; i < 3; ++i) engine::Engine::Step(1.0 / 30);
     }
     static Reward::AttributionRecord Stored() {
-        auto record = Reward::AttributionRecord::FromJson(PrefsStore::GetStringOrEmpty(AttributionModule::KEY_AD_NETWORK));
+        auto record = Reward::AttributionRecord::FromJson(
+            PrefsStore::GetStringOrEmpty(AttributionModule::KEY_AD_NETWORK));
         return record.value_or(Reward::AttributionRecord{});
     }
 
@@ -82,7 +83,8 @@ TEST_F(AttributionModuleTest, DeepLinkNetworksAndTheOrganicFlag) {
         ResetAll();
         SetUp();
         Register();
-        engine::DeepLinkMap map = {{AttributionModule::kLinkIdKey, "click-1"}, {AttributionModule::kCampaignKey, "c1"}};
+        engine::DeepLinkMap map = {{AttributionModule::kLinkIdKey, "click-1"},
+                                   {AttributionModule::kCampaignKey, "c1"}};
         if (c.network) map[AttributionModule::kNetworkKey] = c.network;
         DeliverDeepLink(map);
         const std::string label = c.network ? c.network : "(none)";
@@ -102,7 +104,8 @@ TEST_F(AttributionModuleTest, ACraftedDeepLinkCannotConfirm) {
     EXPECT_FALSE(AttributionModule::IsConfirmed());
     EXPECT_TRUE(module.IsPolling());
     ASSERT_TRUE(module.DeepLinkArgs());
-    EXPECT_TRUE(module.DeepLinkArgs()->Get<bool>(AttributionModule::kDeepLinkKey)) << "our own flag, not the link's";
+    EXPECT_TRUE(module.DeepLinkArgs()->Get<bool>(AttributionModule::kDeepLinkKey))
+        << "our own flag, not the link's";
     EXPECT_EQ(Stored().adNetwork, "fb");
 }
 
@@ -158,13 +161,15 @@ protected:
     void SetUp() override {
         AttributionModuleTest::SetUp();
         Reward::HttpCmd::SetClient(&client);
-        hook = engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
+        hook =
+            engine::Engine::AddHook(engine::FramePhase::BeginFrame, [this] { client.DispatchCompleted(); });
         ASSERT_TRUE(service.Running()) << service.Error();
         service.Connect();
         // The game time at which each attribution request is posted.
         HubProbe& probe = Reward::AppFacade::RegisterModule<HubProbe>();
         probe.Subscribe(Reward::BaseEventNames::HttpPost, [this](Reward::ArgsPtr args) {
-            if (args && args->Get<std::string>(Reward::HttpCmd::kPathKey) == Reward::OperatorApi::kAttributionPath)
+            if (args &&
+                args->Get<std::string>(Reward::HttpCmd::kPathKey) == Reward::OperatorApi::kAttributionPath)
                 posted.push_back(engine::Time::time());
         });
     }
@@ -219,9 +224,10 @@ TEST_F(AttributionPollTest, PollsOnScheduleThroughFailuresUntilConfirmed) {
     EXPECT_EQ(service.Count(path), expected.size());
 
     const auto records = Reward::EventRecorder::PendingRecords();
-    const auto failures = std::count_if(records.begin(), records.end(), [](const Reward::EventRecord& record) {
-        return record.value(Reward::EventRecorder::kFirstKey, "") == "attribution_fail";
-    });
+    const auto failures =
+        std::count_if(records.begin(), records.end(), [](const Reward::EventRecord& record) {
+            return record.value(Reward::EventRecorder::kFirstKey, "") == "attribution_fail";
+        });
     EXPECT_EQ(failures, 1) << "only the non-zero code is recorded";
 
     const auto sent = service.Requests(path).front().Json();

@@ -20,7 +20,8 @@ using Reward::BouncingBubble;
 class BouncingBubbleTest : public ViewTest {
 protected:
     // An area of the size at the local position, and a bubble inside it (started, so the bounds are set).
-    BouncingBubble& Make(engine::Vector2 size, engine::Vector3 position, float speed = 10.f, bool start = true) {
+    BouncingBubble& Make(engine::Vector2 size, engine::Vector3 position, float speed = 10.f,
+                         bool start = true) {
         engine::GameObject& areaObject = engine::GameObject::Create<engine::RectTransform>("area");
         auto& area = static_cast<engine::RectTransform&>(areaObject.transform());
         area.SetSizeDelta(size);

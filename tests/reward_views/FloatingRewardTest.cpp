@@ -33,7 +33,8 @@ protected:
         EXPECT_TRUE(layer);
         controller = layer->gameObject().GetComponentInChildren<FloatingReward>(true);
         EXPECT_TRUE(controller);
-        EXPECT_TRUE(static_cast<Reward::FloatRewardLayer*>(layer)->countDown) << "the count-down button floats here too";
+        EXPECT_TRUE(static_cast<Reward::FloatRewardLayer*>(layer)->countDown)
+            << "the count-down button floats here too";
         return *controller;
     }
     bool BubbleShown() const { return controller->bubble->gameObject().activeSelf(); }

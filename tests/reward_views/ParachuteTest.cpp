@@ -11,8 +11,8 @@
 
 namespace {
 
-using Reward::Parachute;
 using engine::tweenlib::Tweens;
+using Reward::Parachute;
 
 class ParachuteTest : public ViewTest {
 protected:
@@ -20,7 +20,8 @@ protected:
         ViewTest::SetUp();
         engine::GameObject& areaObject = engine::GameObject::Create<engine::RectTransform>("area");
         static_cast<engine::RectTransform&>(areaObject.transform()).SetSizeDelta({1080, 1920});
-        engine::GameObject& object = engine::GameObject::Create<engine::RectTransform>("parachute", &areaObject.transform());
+        engine::GameObject& object =
+            engine::GameObject::Create<engine::RectTransform>("parachute", &areaObject.transform());
         parachute = &object.AddComponent<Parachute>();
         engine::Engine::StepFrames(1);
     }

@@ -60,10 +60,12 @@ TEST(TestBoardRules, WholeNumbersOnly) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"12", 12},          {" 7 ", 7},        {"-3", -3},       {"+4", 4},         {"0", 0},
-        {"2147483647", 2147483647},             {"12abc", {}},    {"1e3", {}},       {"1.5", {}},
-        {"", {}},            {"   ", {}},       {"-", {}},        {"0x10", {}},      {"2147483648", {}},
-        {"-99999999999", {}}, {"1 2", {}},
+        {"12", 12},    {" 7 ", 7},         {"-3", -3},
+        {"+4", 4},     {"0", 0},           {"2147483647", 2147483647},
+        {"12abc", {}}, {"1e3", {}},        {"1.5", {}},
+        {"", {}},      {"   ", {}},        {"-", {}},
+        {"0x10", {}},  {"2147483648", {}}, {"-99999999999", {}},
+        {"1 2", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(TestBoard::ParseWhole(c.text), c.value) << "'" << c.text << "'";
 }
@@ -75,12 +77,17 @@ TEST(TestBoardRules, AccessCodeIsComparedInLowerCaseAndNeverEmpty) {
         bool opens;
     };
     const Case cases[] = {
-        {"sesame", "sesame", true}, {"SESAME", "sesame", true}, {"sesame", "SeSaMe", true},
-        {"sesam", "sesame", false}, {"", "", false},            {"anything", "", false},
+        {"sesame", "sesame", true},
+        {"SESAME", "sesame", true},
+        {"sesame", "SeSaMe", true},
+        {"sesam", "sesame", false},
+        {"", "", false},
+        {"anything", "", false},
         {"", "sesame", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TestBoard::AccessCodeMatches(c.typed, c.code), c.opens) << "'" << c.typed << "' vs '" << c.code << "'";
+        EXPECT_EQ(TestBoard::AccessCodeMatches(c.typed, c.code), c.opens)
+            << "'" << c.typed << "' vs '" << c.code << "'";
 }
 
 TEST_F(TestBoardTest, ShowsTheDeviceAndTheCurrentSwitches) {

@@ -6,11 +6,11 @@
 
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/DeviceBridge.h"
 #include "engine/platform/DesktopPageView.h"
+#include "engine/platform/DeviceBridge.h"
+#include "engine/platform/TestDeviceBridge.h"
 #include "engine/platform/TestPageView.h"
 #include "engine/ui/Canvas.h"
-#include "engine/platform/TestDeviceBridge.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/DeviceProfile.h"
 #include "reward/base/ModuleBase.h"
@@ -19,8 +19,8 @@
 #include "reward/core/PlayerWallet.h"
 #include "reward/core/RemoteConfigModule.h"
 #include "reward/core/WebBridge.h"
-#include "reward/views/ViewNames.h"
 #include "reward/views/FloatRewardLayer.h"
+#include "reward/views/ViewNames.h"
 #include "reward_views/ViewTestFixture.h"
 
 namespace {
@@ -41,7 +41,8 @@ public:
     LiftProbe() = default;
     void Listen() {
         Subscribe(Reward::CmdNames::FloatReward, [this](Reward::ArgsPtr args) {
-            lifts.push_back(args && args->Has(Reward::CommUtil::kFlagKey) && args->Get<bool>(Reward::CommUtil::kFlagKey));
+            lifts.push_back(args && args->Has(Reward::CommUtil::kFlagKey) &&
+                            args->Get<bool>(Reward::CommUtil::kFlagKey));
         });
     }
 };
@@ -68,9 +69,13 @@ protected:
     // The configuration with one floating-coin row for GB.
     void Configure(int interval, const std::string& styles, double adThreshold) {
         auto& config = Reward::AppFacade::RegisterModule<Reward::RemoteConfigModule>();
-        const engine::Json row = {{"countries", "gb"}, {"coinValue", interval}, {"styles", styles},
-                                  {"passThreshold", 0.25}, {"adThreshold", adThreshold}};
-        const engine::Json answer = {{"code", 200}, {"data", {{"whiteList", ""}, {"bubbleCoins", engine::Json::array({row})}}}};
+        const engine::Json row = {{"countries", "gb"},
+                                  {"coinValue", interval},
+                                  {"styles", styles},
+                                  {"passThreshold", 0.25},
+                                  {"adThreshold", adThreshold}};
+        const engine::Json answer = {
+            {"code", 200}, {"data", {{"whiteList", ""}, {"bubbleCoins", engine::Json::array({row})}}}};
         ASSERT_TRUE(config.ApplyAnswer(answer.dump()));
     }
     WebViewFloatReward& Make() {
