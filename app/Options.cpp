@@ -28,7 +28,8 @@ const char* UsageText() {
            "  --screenshot FILE Write the last frame as a PNG (with --frames; works offscreen).\n"
            "  --data-dir PATH   Keep preferences in PATH instead of the user's data folder.\n"
            "  --seed N          Seed the random number source, for a repeatable run.\n"
-           "  --operator URL    Talk to the operator's service at URL (http or https), e.g. operator-stub's address.\n";
+           "  --operator URL    Talk to the operator's service at URL (http or https), e.g. operator-stub's address.\n"
+           "  --debug-board     Open the testers' debug board first; the reward layer starts once it is closed.\n";
 }
 
 Options ParseOptions(int argc, const char* const* argv) {
@@ -44,6 +45,8 @@ Options ParseOptions(int argc, const char* const* argv) {
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--debug-board") {
+            options.debugBoard = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay") {

@@ -18,6 +18,7 @@ struct Options {
     int height = 960;
     std::optional<unsigned> seed;
     std::string operatorUrl;  // the operator's service, e.g. from operator-stub
+    bool debugBoard = false;  // the testers' board opens before the game
     std::string error;  // set when the command line is wrong
 };
 

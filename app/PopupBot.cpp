@@ -10,6 +10,8 @@
 #include "reward/core/WebBridge.h"
 #include "reward/views/CardReward.h"
 #include "reward/views/DoubleReward.h"
+#include "reward/views/FloatRewardLayer.h"
+#include "reward/views/FloatingReward.h"
 #include "reward/views/Guide.h"
 #include "reward/views/Reward.h"
 #include "reward/views/RewardCredit.h"
@@ -59,6 +61,19 @@ void TakeGuideStep() {
     }
 }
 
+// A floating reward over the game is tapped as soon as it shows; its popup is claimed on a later frame.
+void TapFloatingRewards() {
+    auto* layer = Open<Reward::FloatRewardLayer>(Reward::ViewNames::FloatReward);
+    if (!layer) return;
+    if (auto* floating = layer->gameObject().GetComponentInChildren<Reward::FloatingReward>(true)) {
+        if (floating->bubble && floating->bubble->gameObject().activeInHierarchy())
+            floating->bubble->OnClicked();
+        else if (floating->parachute && floating->parachute->gameObject().activeInHierarchy())
+            floating->parachute->OnClicked();
+    }
+    if (Reward::FloatBtn* countDown = layer->countDown.get(); countDown && countDown->claimable) countDown->OnClick();
+}
+
 }  // namespace
 
 int LevelWinsHeard() {
@@ -68,6 +83,7 @@ int LevelWinsHeard() {
 void ClaimOpenPopups() {
     using Reward::ViewNames;
     TakeGuideStep();
+    TapFloatingRewards();
     if (auto* plain = dynamic_cast<Reward::Reward*>(Reward::AppFacade::FindView(Reward::ViewNames::Reward)))
         Press(plain->claimButton.get());
     if (auto* twice =

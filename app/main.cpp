@@ -24,6 +24,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/CanvasDrawBridge.h"
 #include "engine/ui/InputPointerSource.h"
+#include "reward/base/CommUtil.h"
 #include "ui/IShareSheet.h"
 
 namespace {
@@ -44,8 +45,11 @@ int Run(const Ringfall::Options& options) {
         return withOperator ? Ringfall::RunRewardAutoplay(options.levels, options.seed.value_or(1))
                             : Ringfall::RunAutoplay(options.levels, options.seed.value_or(1));
     }
-    // A player at the window gets the reward game; bots and screenshots get it with an operator only.
-    Ringfall::SetRewardLayerEnabled(withOperator || (!options.autoplay && !options.headless));
+    // The start-up reads the debug flag: set before it runs, the board opens before the game.
+    if (options.debugBoard) Reward::CommUtil::SetByPassCA(true);
+    // A player at the window gets the reward game; bots and screenshots get it with an operator only,
+    // testers asking for the board get it always.
+    Ringfall::SetRewardLayerEnabled(withOperator || options.debugBoard || (!options.autoplay && !options.headless));
 
     const std::string scene = options.scene.empty() ? Ringfall::kInitScene : options.scene;
     Ringfall::StartInScene(scene);

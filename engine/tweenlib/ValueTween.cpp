@@ -43,6 +43,8 @@ float Evaluate(Ease ease, float t) {
             return tweeny::easing::elasticOut.run(t, 0.f, 1.f);
         case Ease::InOutSine:
             return tweeny::easing::sinusoidalInOut.run(t, 0.f, 1.f);
+        case Ease::InOutQuad:
+            return tweeny::easing::quadraticInOut.run(t, 0.f, 1.f);
     }
     return t;
 }

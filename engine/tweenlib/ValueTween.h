@@ -10,7 +10,7 @@
 
 namespace engine::tweenlib {
 
-enum class Ease { Linear, OutCubic, OutElastic, InOutSine };
+enum class Ease { Linear, OutCubic, OutElastic, InOutSine, InOutQuad };
 enum class LoopType { Restart, Yoyo };
 
 // The eased fraction of `t` in [0, 1]; exactly 0 at 0 and exactly 1 at 1.

@@ -20,6 +20,7 @@ struct Memory {
     std::string simCountry;
     std::string gaid;
     DeviceRecord record;
+    AttributionRecord attribution;
     std::string versionName;
     int versionCode = 100;
 };
@@ -129,6 +130,10 @@ void DeviceProfile::SetGaid(const std::string& text) {
 
 DeviceRecord& DeviceProfile::Record() {
     return Held().record;
+}
+
+AttributionRecord& DeviceProfile::Attribution() {
+    return Held().attribution;
 }
 
 std::string DeviceProfile::RequestTag() {

@@ -3,6 +3,7 @@
 // go through PrefsStore under their salted keys.
 #include <string>
 
+#include "reward/base/AttributionRecord.h"
 #include "reward/base/DeviceRecord.h"
 
 namespace Reward {
@@ -53,6 +54,8 @@ public:
 
     // The bridge's record of the device (main thread).
     static DeviceRecord& Record();
+    // Where the install came from (main thread); the attribution module fills and stores it.
+    static AttributionRecord& Attribution();
 
     static std::string DeviceId();
     static std::string Gaid();

@@ -35,6 +35,7 @@ AppConfigValues AppConfig::FromJson(const nlohmann::json& json, const std::strin
     values.bannerPlacement = Text(json, "bannerPlacement", file);
     values.extraPlacement = Text(json, "extraPlacement", file);
     values.serviceHost = Text(json, "serviceHost", file);
+    values.debugAccessCode = Text(json, "debugAccessCode", file);
     if (!values.serviceHost.empty()) {
         const std::string pagePrefix = Text(json, "pagePrefix", file);
         values.serviceUrl =

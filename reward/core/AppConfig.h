@@ -23,6 +23,8 @@ struct AppConfigValues {
     std::string panelPageUrl;
     std::string invitePageUrl;
     std::string wallPageUrl;
+    // Typed into the access-code view, opens the debug board; empty opens it never.
+    std::string debugAccessCode;
 };
 
 class AppConfig {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "reward/base/AdPlacements.h"
 #include "reward/base/AndroidBridge.h"
 #include "reward/base/AppFacade.h"
@@ -18,6 +19,7 @@
 #include "reward/base/LoadCmd.h"
 #include "reward/base/PrefsStore.h"
 #include "reward/core/AppConfig.h"
+#include "reward/core/AttributionModule.h"
 #include "reward/core/CmdNames.h"
 #include "reward/core/LaunchCmd.h"
 #include "reward/core/GuideModule.h"
@@ -40,9 +42,11 @@ void StartupCmd::Exe(ArgsPtr /*args*/, std::string /*cmd*/) {
     AppFacade::Instance()->AddComponent<FullscreenAdManager>();
     AppFacade::Instance()->AddComponent<WebBridge>();
     auto self = std::static_pointer_cast<StartupCmd>(shared_from_this());
-    if (CommUtil::ByPassCA()) {
-        // The debug board is not part of this build: its branch follows the normal start.
-        CommUtil::Log("StartupCmd: debug mode; no debug board here, starting normally");
+    if (CommUtil::ByPassCA() && engine::Templates::Find(AppFacade::ResourcePathOf(ViewNames::DebugBoard))) {
+        // The testers' board first; the start goes on once it closes.
+        CommUtil::Log("StartupCmd: debug mode; the debug board opens before the start goes on");
+        AppFacade::ShowViewWithCallback(ViewNames::DebugBoard, [self](ArgsPtr args) { self->OnBoardClosed(args); });
+        return;
     }
     AppFacade::StartRoutine(NormalFollow(self));
 }
@@ -56,6 +60,10 @@ void StartupCmd::SetAdUnitIds() {
     AdPlacements::Banner = config.bannerPlacement;
     AdPlacements::Extra1 = config.extraPlacement;
     AdPlacements::Extra2 = config.extraPlacement;
+}
+
+void StartupCmd::OnBoardClosed(ArgsPtr /*args*/) {
+    AppFacade::StartRoutine(NormalFollow(std::static_pointer_cast<StartupCmd>(shared_from_this())));
 }
 
 engine::Routine StartupCmd::NormalFollow(std::shared_ptr<StartupCmd> self) {
@@ -93,6 +101,7 @@ void StartupCmd::RegisterAll() {
     AppFacade::RegisterModule<PlayerWallet>();
     AppFacade::RegisterModule<RemoteConfigModule>();
     AppFacade::RegisterModule<GuideModule>();
+    AppFacade::RegisterModule<AttributionModule>();
 
     // The program may have registered the HTTP command before the layer started.
     if (!AppFacade::HasCommand(BaseEventNames::HttpPost))

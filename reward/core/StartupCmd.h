@@ -19,6 +19,8 @@ public:
     // The first seven entries of the ad placement table, from the configured ad ids.
     static void SetAdUnitIds();
     void RegisterAll();
+    // The debug board opened at start-up has closed: the start goes on.
+    void OnBoardClosed(ArgsPtr args);
 
     // The start-up time log line: the milliseconds part of the elapsed time (1.25 s gives 250).
     static int MillisecondsPart(double elapsedSeconds);

@@ -108,6 +108,7 @@ engine::Routine LaunchView::ChangeScene(std::string path) {
     const engine::RoutineHandle loading = AppFacade::StartRoutine(AppFacade::AsyncScene(kGameScene));
     co_await loading;
     AppFacade::ShowView(ViewNames::InGame);
+    AppFacade::ShowView(ViewNames::FloatReward);
     // The load destroyed the view itself: it is closed by the path the hub knows it under.
     AppFacade::CloseView(path);
 }

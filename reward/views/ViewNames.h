@@ -14,6 +14,8 @@ struct ViewNames {
     inline static const std::string Setting = "Setting";
     // Behind the settings view's hidden door.
     inline static const std::string DebugBoard = "DebugBoard";
+    // The access-code view in front of the debug board.
+    inline static const std::string MagicCode = "MagicCode";
     // The in-game reward panel, opened once the game scene is loaded.
     inline static const std::string InGame = "GamePanel";
     // Reward popups, the coin flight and the spinner.
@@ -27,6 +29,8 @@ struct ViewNames {
     // The new-player guide's step view and the highlight view.
     inline static const std::string Guide = "Guide";
     inline static const std::string HighLight = "HighLight";
+    // The floating reward over the game.
+    inline static const std::string FloatReward = "FloatReward";
 };
 
 }  // namespace Reward

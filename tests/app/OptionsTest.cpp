@@ -33,3 +33,11 @@ TEST(Options, OperatorTakesAnHttpOrHttpsAddress) {
         EXPECT_EQ(!options.error.empty(), c.error) << options.error;
     }
 }
+
+TEST(Options, DebugBoardIsAFlag) {
+    EXPECT_FALSE(Parse({}).debugBoard);
+    const Ringfall::Options options = Parse({"--debug-board", "--frames", "3"});
+    EXPECT_TRUE(options.debugBoard);
+    EXPECT_TRUE(options.error.empty()) << options.error;
+    EXPECT_NE(std::string(Ringfall::UsageText()).find("--debug-board"), std::string::npos);
+}

@@ -8,6 +8,9 @@
 #include "reward/base/AdPlacements.h"
 #include "reward/base/BaseEventNames.h"
 #include "reward/base/LoadCmd.h"
+#include "engine/ui/InputField.h"
+#include "reward/views/MagicCode.h"
+#include "reward/views/TestBoard.h"
 #include "reward/core/WebBridge.h"
 
 using Reward::AppFacade;
@@ -77,12 +80,47 @@ TEST_F(StartupCmdTest, ASecondRootStartsNothing) {
     EXPECT_EQ(AppFacade::ModuleNames().size(), modules);
 }
 
-TEST_F(StartupCmdTest, TheDebugBranchLogsAndStartsNormally) {
+TEST_F(StartupCmdTest, TheDebugModeOpensTheBoardFirstAndStartsOnceItCloses) {
     Reward::CommUtil::SetByPassCA(true);
+    Reward::AppConfigValues config = Reward::AppConfig::Get();
+    config.debugAccessCode = "Sesame";
+    Reward::AppConfig::Set(config);
     engine::Debug::Capture capture;
     StartLayer();
-    EXPECT_NE(StepToLaunchView(), nullptr) << "the normal path follows";
-    EXPECT_TRUE(capture.Contains("debug mode")) << "one line says the board is skipped";
+    engine::Engine::StepFrames(3);
+    auto* board = dynamic_cast<Reward::TestBoard*>(AppFacade::FindView(Reward::ViewNames::DebugBoard));
+    ASSERT_NE(board, nullptr) << "the board opens at start-up";
+    EXPECT_TRUE(capture.Contains("debug mode"));
+    EXPECT_EQ(Launch(), nullptr) << "the start waits for the board";
+    EXPECT_TRUE(AppFacade::ModuleNames().empty());
+
+    // Before the modules and the game exist these change nothing, and the board stays open.
+    board->Cash->SetText("25");
+    board->AddCash();
+    board->Level->SetText("4");
+    board->JumpToLevel();
+    engine::Engine::StepFrames(2);
+    ASSERT_TRUE(AppFacade::IsViewOpen(Reward::ViewNames::DebugBoard));
+    EXPECT_FLOAT_EQ(Reward::PlayerWallet::Cash(), 0.f);
+
+    // Reopened through the access-code view, it keeps the start's continuation.
+    AppFacade::ShowView(Reward::ViewNames::MagicCode);
+    engine::Engine::StepFrames(2);
+    auto* code = dynamic_cast<Reward::MagicCode*>(AppFacade::FindView(Reward::ViewNames::MagicCode));
+    ASSERT_NE(code, nullptr);
+    code->Check("sesame");
+    engine::Engine::StepFrames(2);
+    board = dynamic_cast<Reward::TestBoard*>(AppFacade::FindView(Reward::ViewNames::DebugBoard));
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->HasCallback());
+
+    board->OK();
+    ASSERT_NE(StepToLaunchView(), nullptr) << "closing the board goes on with the start";
+    engine::Engine::StepFrames(2);
+    const std::size_t modules = AppFacade::ModuleNames().size();
+    EXPECT_GE(modules, 2u);
+    engine::Engine::StepFrames(5);
+    EXPECT_EQ(AppFacade::ModuleNames().size(), modules) << "the start went on once";
 }
 
 TEST(StartupCmd, TheLoggedTimeIsTheMillisecondsPart) {
