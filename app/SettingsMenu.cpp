@@ -72,7 +72,8 @@ T& ToggleButton(const std::string& name, Icon on, Icon off, engine::Transform& p
 SettingsMenu BuildSettingsMenu(engine::Transform* parent) {
     auto& canvasObject = GameObject::Create<RectTransform>("SettingsCanvas", parent);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    // Above the HUD, under the reward layer's views (which an overlay canvas would cover).
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas.SetSortingOrder(50);
     auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
     scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);

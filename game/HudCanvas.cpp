@@ -119,7 +119,8 @@ HudCanvas BuildHudCanvas(Transform* parent) {
     // Built inactive so every reference is in place before the first Awake.
     root.SetActive(false);
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    // Drawn with the scene, under the reward layer's views: an overlay canvas would cover them all.
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
     scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution(Vector2(HudCanvas::kReferenceWidth, HudCanvas::kReferenceHeight));
