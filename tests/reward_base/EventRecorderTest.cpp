@@ -342,7 +342,10 @@ TEST_F(EventRecorderServiceTest, BatchIsResentWithTheSameIdsAfterAServerError) {
     ASSERT_TRUE(test::StepUntil([] { return EventRecorder::PendingRecords().size() == 2; }))
         << "the refused batch is pending again";
     EventRecorder::FlushRecord();
-    ASSERT_TRUE(test::StepUntil([&] { return service.EventRecords().size() == 2; }));
+    // The service logs a request after taking its records: wait for both.
+    ASSERT_TRUE(test::StepUntil([&] {
+        return service.EventRecords().size() == 2 && service.Requests(Reward::OperatorApi::kEventsPath).size() == 2;
+    }));
     EXPECT_EQ(TakenIds(), ids) << "the service got the records with the ids they were made with";
     const auto requests = service.Requests(Reward::OperatorApi::kEventsPath);
     ASSERT_EQ(requests.size(), 2u);
