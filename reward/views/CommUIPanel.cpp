@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Template.h"
+#include "engine/render/Animator.h"
 #include "engine/tweenlib/ValueTween.h"
 #include "engine/ui/Image.h"
 #include "game/GameController.h"
@@ -27,6 +28,34 @@
 
 namespace Reward {
 namespace {
+
+// A column at the left edge under the cash bar, above the game's progress bar: clear of the tower in
+// the middle and of the count-down button on the right.
+constexpr float kEntryLeft = 0.02f;
+constexpr float kEntryRight = 0.22f;
+constexpr float kEntryTop = 0.865f;
+constexpr float kEntryHeight = 0.05f;
+constexpr float kEntryGap = 0.01f;
+constexpr float kEntranceSeconds = 0.4f;
+
+engine::Button& EntryButton(const std::string& name, engine::Transform& column, int row,
+                            const std::string& label, const engine::Color& color) {
+    const float top = kEntryTop - static_cast<float>(row) * (kEntryHeight + kEntryGap);
+    return ViewLayout::Button(name, column, {kEntryLeft, top - kEntryHeight}, {kEntryRight, top}, label,
+                              color);
+}
+
+template <class T>
+T& AddWall(engine::Button& button, const std::string& name) {
+    engine::GameObject& object = button.gameObject();
+    auto& animator = object.AddComponent<engine::Animator>();
+    for (int i = 1; i <= WallEntryButton::kEntranceCount; ++i)
+        animator.AddState(WallEntryButton::kEntranceStatePrefix + std::to_string(i), kEntranceSeconds);
+    T& entry = object.AddComponent<T>();
+    entry.animator = &animator;
+    entry.entryName = name;
+    return entry;
+}
 
 template <class T>
 T* ModuleOrNull() {
@@ -231,6 +260,23 @@ void CommUIPanel::RegisterTemplate() {
         start.SetRaycastTarget(false);
         start.gameObject().AddComponent<engine::Button>();
         start.gameObject().AddComponent<ObjectRegistry>();
+
+        engine::Button& offer = EntryButton(kOfferWallEntry, content.transform(), 0, "Offers",
+                                            engine::Color(0.85f, 0.55f, 0.1f, 1.f));
+        panel.offerWallEntry = &AddWall<OfferWallBtn>(offer, kOfferWallEntry);
+        engine::Button& partner = EntryButton(kPartnerWallEntry, content.transform(), 1, "Partners",
+                                              engine::Color(0.15f, 0.5f, 0.7f, 1.f));
+        panel.partnerWallEntry = &AddWall<PartnerWallBtn>(partner, kPartnerWallEntry);
+        engine::Button& invite = EntryButton(kInviteEntry, content.transform(), 2, "Invite",
+                                             engine::Color(0.7f, 0.25f, 0.4f, 1.f));
+        auto& inviteEntry = invite.gameObject().AddComponent<InviteFriendBtn>();
+        inviteEntry.entryName = kInviteEntry;
+        // A dot on the button's corner that comes and goes with it.
+        engine::Image& badge = ViewLayout::Box("InviteBadge", invite.transform(), {0.82f, 0.7f},
+                                               {0.98f, 0.98f}, engine::Color(0.95f, 0.15f, 0.15f, 1.f));
+        badge.SetRaycastTarget(false);
+        inviteEntry.badge = &badge.gameObject();
+        panel.inviteEntry = &inviteEntry;
     });
 }
 

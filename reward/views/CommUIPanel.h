@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "reward/base/LiftUI.h"
 #include "reward/base/ViewBase.h"
+#include "reward/core/EntryButtons.h"
 #include "reward/views/ScrollTextBase.h"
 
 namespace Reward {
@@ -30,6 +31,10 @@ public:
     inline static const std::string kRingDoneEvent = "panel,money_ring_done,mode,";
     inline static const std::string kModeParam = ",mode,";
     inline static const std::string kPropsEvent = "panel,props_open";
+    // Names of the entry buttons' objects, also the names their show and click events report.
+    inline static const std::string kOfferWallEntry = "OfferWallEntry";
+    inline static const std::string kPartnerWallEntry = "PartnerWallEntry";
+    inline static const std::string kInviteEntry = "InviteEntry";
 
     PlayerWallet* wallet = nullptr;
     engine::Ref<engine::Button> pageButton;
@@ -40,6 +45,10 @@ public:
     engine::Ref<engine::Button> propsButton;
     engine::Ref<engine::Text> propsLabel;
     GuideModule* guide = nullptr;
+    // The entry buttons of the reward pages; each shows itself by its own gate.
+    engine::Ref<OfferWallBtn> offerWallEntry;
+    engine::Ref<PartnerWallBtn> partnerWallEntry;
+    engine::Ref<InviteFriendBtn> inviteEntry;
     int smallRewardCount = 0;
     bool smallRewardRecorded = false;
 

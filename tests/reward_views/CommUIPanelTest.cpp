@@ -4,6 +4,7 @@
 
 #include "PanelFixture.h"
 #include "engine/platform/TestPageView.h"
+#include "reward/base/BaseEventNames.h"
 #include "reward/base/EventRecorder.h"
 #include "reward/core/AppConfig.h"
 #include "reward/core/RewardKeys.h"
@@ -24,6 +25,16 @@ protected:
         for (const Reward::EventRecord& record : Reward::EventRecorder::PendingRecords())
             n += record.value(Reward::EventRecorder::kSecondKey, std::string()) == category;
         return n;
+    }
+    // The gates of the three entry buttons, as the operator's configuration answers them.
+    static void OpenGates(const std::string& offerCountries, const std::string& partnerCountries,
+                          const std::string& invite) {
+        const engine::Json data = {{"offerWallCountries", offerCountries},
+                                   {"partnerWallCountries", partnerCountries},
+                                   {"inviteFlag", invite}};
+        ASSERT_TRUE(AppFacade::GetModule<Reward::RemoteConfigModule>().ApplyAnswer(
+            engine::Json{{"code", 200}, {"data", data}}.dump()));
+        AppFacade::Emit(Reward::BaseEventNames::Refresh);
     }
 };
 
@@ -132,6 +143,71 @@ TEST_F(CommUIPanelTest, TheButtonsOpenThePowerUpPanelAndThePanelPage) {
     panel->pageButton->onClick.Invoke();
     ASSERT_NE(pages.Live(), nullptr);
     EXPECT_TRUE(pages.Live()->url().starts_with("https://h5.example.org/panel")) << pages.Live()->url();
+    Reward::AppConfig::Reset();
+}
+
+TEST_F(CommUIPanelTest, TheEntryButtonsShowInEarnModeWhereTheirGatesOpen) {
+    Reward::CommUIPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->offerWallEntry && panel->partnerWallEntry && panel->inviteEntry)
+        << "the panel's template holds the three entry buttons";
+    ASSERT_NE(panel->inviteEntry->badge.get(), nullptr);
+    const struct {
+        const char* name;
+        bool earnMode;
+        std::string offer, partner, invite;
+        bool offerShown, partnerShown, inviteShown;
+    } cases[] = {
+        {"all gates open", true, "gb", "gb|us", "on", true, true, true},
+        {"gates closed", true, "us", "de", "off", false, false, false},
+        {"only the offer wall", true, "gb", "fr", "off", true, false, false},
+        {"gates open outside earn mode", false, "gb", "gb", "on", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEarnMode(c.earnMode);
+        OpenGates(c.offer, c.partner, c.invite);
+        engine::Engine::StepFrames(1);
+        // A button's first start hides the badge; the next refresh brings it back with the button.
+        AppFacade::Emit(Reward::BaseEventNames::Refresh);
+        EXPECT_EQ(panel->offerWallEntry->gameObject().activeInHierarchy(), c.offerShown);
+        EXPECT_EQ(panel->partnerWallEntry->gameObject().activeInHierarchy(), c.partnerShown);
+        EXPECT_EQ(panel->inviteEntry->gameObject().activeInHierarchy(), c.inviteShown);
+        EXPECT_EQ(panel->inviteEntry->badge->activeInHierarchy(), c.inviteShown) << "the badge goes with it";
+    }
+}
+
+TEST_F(CommUIPanelTest, AnEntryButtonsClickOpensItsPageThroughTheBridge) {
+    engine::TestPageViewFactory pages;
+    Reward::AppConfigValues config = Reward::AppConfig::Get();
+    config.serviceHost = "example.org";
+    config.wallPageUrl = "https://h5.example.org/wall";
+    config.invitePageUrl = "https://h5.example.org/invite.html";
+    Reward::AppConfig::Set(config);
+    AppFacade::Instance()->AddComponent<Reward::WebBridge>();
+    Reward::CommUIPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    OpenGates("gb", "gb", "on");
+    engine::Engine::StepFrames(1);
+    const struct {
+        Reward::EarningEntry* entry;
+        std::string page;
+    } cases[] = {
+        {panel->offerWallEntry.get(), "https://h5.example.org/wall/offers?"},
+        {panel->partnerWallEntry.get(), "https://h5.example.org/wall/partners?"},
+        {panel->inviteEntry.get(), "https://h5.example.org/invite.html?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_NE(c.entry, nullptr);
+        ASSERT_TRUE(c.entry->gameObject().activeInHierarchy());
+        auto* button = c.entry->gameObject().GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << "the entry sits on its button";
+        button->onClick.Invoke();
+        ASSERT_NE(pages.Live(), nullptr);
+        EXPECT_TRUE(pages.Live()->url().starts_with(c.page)) << pages.Live()->url();
+        Reward::WebBridge::Instance()->ClosePage();
+    }
     Reward::AppConfig::Reset();
 }
 
